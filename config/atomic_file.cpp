@@ -1,0 +1,1 @@
+#include "config/atomic_file.h"
