@@ -1,0 +1,298 @@
+// The mapping between the record and the INI file the netlister reads.
+#include "config/config_record.h"
+
+#include "config/text_conv.h"
+
+#include <wx/confbase.h>
+
+#include <algorithm>
+#include <variant>
+
+namespace
+{
+
+using FieldRef =
+    std::variant<bool ConfigRecord::*, char ConfigRecord::*, std::string ConfigRecord::*,
+                 std::optional<std::string> ConfigRecord::*>;
+
+struct Key
+{
+    const char* name;
+    FieldRef field;
+    const char* missing;           // stored when the file lacks the key; nullptr: never read
+    const char* letters = nullptr; // code letters: the allowed ones, the fallback first
+};
+
+struct Group
+{
+    const char* path;
+    std::vector<Key> keys; // in the order they are written
+};
+
+// The load circuit setting is written under this name; see ReadLoadCircuit.
+constexpr const char* LOAD_CIRCUIT_KEY = "show_in_orvik";
+
+const std::vector<Group>& Groups()
+{
+    using R = ConfigRecord;
+    static const std::vector<Group> groups = {
+        {"/Defaults",
+         {{"spice", &R::spice, "no"},
+          {"verilog", &R::verilog, "no"},
+          {"vhdl", &R::vhdl, "no"},
+          {"default_orviktype", &R::default_orviktype, "D", "DAV"},
+          {"flat", &R::flat, "no"},
+          {"flat_busses", &R::flat_busses, "no"},
+          {"open_config_dialog", &R::open_config_dialog, "no"},
+          {"backup_extension", &R::backup_extension, ".bak"},
+          {LOAD_CIRCUIT_KEY, &R::load_circuit, nullptr},
+          {"create_backup_file", &R::create_backup_file, "no"},
+          {"add_global", &R::add_global, "no"},
+          {"add_dc_sources", &R::add_dc_sources, "no"},
+          {"generate", &R::generate, nullptr},
+          {"show_nsx", &R::show_nsx, "no"},
+          {"show_pat", &R::show_pat, "no"},
+          {"run_orvik", &R::run_orvik, "no"}}},
+        {"/Spice",
+         {{"add_unit", &R::add_unit, "no"},
+          {"add_mos_multi_prefix", &R::add_mos_multi_prefix, "no"},
+          {"add_always_prefix", &R::add_always_prefix, "no"},
+          {"use_spice_primitive", &R::use_spice_primitive, "no"}}},
+        {"/Verilog",
+         {{"use_named_port", &R::use_named_port, "yes"},
+          {"case", &R::case_, "U", "UAL"},
+          {"global_net_as_supply", &R::global_net_as_supply, "no"},
+          {"supply1", &R::supply1, ""},
+          {"supply0", &R::supply0, ""},
+          {"use_define_timescale", &R::use_define_timescale, "no"},
+          {"timescale_unit", &R::timescale_unit, "1ns"},
+          {"timescale_precision", &R::timescale_precision, "1ps"},
+          {"use_define_capacitor", &R::use_define_capacitor, "no"},
+          {"capacitor_scale", &R::capacitor_scale, ""},
+          {"capacitor_delay_coefficient", &R::capacitor_delay_coefficient, ""}}},
+        {"/VHDL",
+         {{"net_type", &R::net_type, ""},
+          {"bus_type", &R::bus_type, ""},
+          {"archi_name", &R::archi_name, ""},
+          {"config_prefix", &R::config_prefix, ""},
+          {"use_lib_section", &R::use_lib_section, ""}}},
+    };
+    return groups;
+}
+
+constexpr const char* LIBRARY_PATH_GROUP = "Library_path";
+constexpr const char* RESERVED_GROUPS[] = {"Defaults", "Spice", "Verilog", "VHDL",
+                                           LIBRARY_PATH_GROUP};
+
+bool IsReserved(const wxString& group)
+{
+    return std::any_of(std::begin(RESERVED_GROUPS), std::end(RESERVED_GROUPS),
+                       [&](const char* name) { return group.IsSameAs(name, false); });
+}
+
+bool IsYes(const wxString& value) { return value.IsSameAs("yes", false); }
+
+char CodeLetter(const wxString& value, const char* letters)
+{
+    if (!value.empty())
+    {
+        const wxUniChar first = value[0];
+        for (const char* letter = letters; *letter; ++letter)
+            if (first == *letter)
+                return *letter;
+    }
+    return letters[0];
+}
+
+void ReadKey(wxConfigBase& ini, const Key& key, ConfigRecord& record)
+{
+    if (!key.missing)
+        return;
+    wxString value;
+    if (!ini.Read(key.name, &value))
+        value = key.missing;
+    std::visit(
+        [&](auto member)
+        {
+            using Field = std::remove_reference_t<decltype(record.*member)>;
+            if constexpr (std::is_same_v<Field, bool>)
+                record.*member = IsYes(value);
+            else if constexpr (std::is_same_v<Field, char>)
+                record.*member = CodeLetter(value, key.letters);
+            else
+                record.*member = IniToBytes(value);
+        },
+        key.field);
+}
+
+void WriteKey(wxConfigBase& ini, const Key& key, const ConfigRecord& record)
+{
+    std::visit(
+        [&](auto member)
+        {
+            using Field = std::remove_cv_t<std::remove_reference_t<decltype(record.*member)>>;
+            const Field& value = record.*member;
+            if constexpr (std::is_same_v<Field, bool>)
+                ini.Write(key.name, value ? "yes" : "no");
+            else if constexpr (std::is_same_v<Field, char>)
+                ini.Write(key.name, BytesToIni(std::string(1, value)));
+            else if constexpr (std::is_same_v<Field, std::string>)
+                ini.Write(key.name, BytesToIni(value));
+            else if constexpr (std::is_same_v<Field, std::optional<std::string>>)
+            {
+                if (value)
+                    ini.Write(key.name, BytesToIni(*value));
+            }
+        },
+        key.field);
+}
+
+// The tool writes the setting as show_in_orvik; files of other origins may carry load_circuit.
+bool ReadLoadCircuit(wxConfigBase& ini)
+{
+    wxString value;
+    if (ini.Read(LOAD_CIRCUIT_KEY, &value) || ini.Read("load_circuit", &value))
+        return IsYes(value);
+    return false;
+}
+
+// Decimal digits compared by value without converting them, so any length is safe.
+bool DigitsLess(const wxString& a, const wxString& b)
+{
+    const size_t za = a.find_first_not_of('0');
+    const size_t zb = b.find_first_not_of('0');
+    const wxString ta = za == wxString::npos ? wxString() : a.substr(za);
+    const wxString tb = zb == wxString::npos ? wxString() : b.substr(zb);
+    if (ta.length() != tb.length())
+        return ta.length() < tb.length();
+    return ta < tb;
+}
+
+// The INI class enumerates keys in name order, which puts "path10" before "path2". The order of
+// the entries is the user's, so numbered keys come first, by number; any others follow.
+std::vector<wxString> EntriesInFileOrder(wxConfigBase& ini, const wxString& prefix)
+{
+    struct Numbered
+    {
+        wxString digits;
+        wxString key;
+    };
+    std::vector<Numbered> numbered;
+    std::vector<wxString> others;
+
+    wxString key;
+    long cookie = 0;
+    for (bool more = ini.GetFirstEntry(key, cookie); more; more = ini.GetNextEntry(key, cookie))
+    {
+        const wxString digits = key.Mid(prefix.length());
+        const bool isNumbered = key.length() > prefix.length() &&
+                                key.Left(prefix.length()).IsSameAs(prefix, false) &&
+                                std::all_of(digits.begin(), digits.end(),
+                                            [](wxUniChar c) { return c >= '0' && c <= '9'; });
+        if (isNumbered)
+            numbered.push_back({digits, key});
+        else
+            others.push_back(key);
+    }
+    std::stable_sort(numbered.begin(), numbered.end(),
+                     [](const Numbered& a, const Numbered& b)
+                     { return DigitsLess(a.digits, b.digits); });
+
+    std::vector<wxString> keys;
+    keys.reserve(numbered.size() + others.size());
+    for (const Numbered& entry : numbered)
+        keys.push_back(entry.key);
+    keys.insert(keys.end(), others.begin(), others.end());
+    return keys;
+}
+
+// Every value of the current group, in the order the entries were written.
+std::vector<std::string> ReadValues(wxConfigBase& ini, const wxString& prefix)
+{
+    std::vector<std::string> values;
+    for (const wxString& key : EntriesInFileOrder(ini, prefix))
+    {
+        wxString value;
+        ini.Read(key, &value);
+        values.push_back(IniToBytes(value));
+    }
+    return values;
+}
+
+wxString LineKey(size_t number)
+{
+    return wxString::Format("line%zu", number);
+}
+
+} // namespace
+
+void ConfigRecord::WriteIni(wxConfigBase& ini) const
+{
+    if (!library_paths.empty())
+    {
+        ini.SetPath(wxString("/") + LIBRARY_PATH_GROUP);
+        for (size_t i = 0; i < library_paths.size(); ++i)
+            ini.Write(wxString::Format("path%zu", i), BytesToIni(library_paths[i]));
+    }
+
+    for (const Group& group : Groups())
+    {
+        ini.SetPath(group.path);
+        if (group.path == Groups().front().path)
+            ini.Write("release", wxString::Format("%d.%d.%d%s", RELEASE_MAJOR, RELEASE_MINOR,
+                                                  RELEASE_MICRO, ""));
+        for (const Key& key : group.keys)
+            WriteKey(ini, key, *this);
+    }
+
+    const std::string* current = nullptr;
+    size_t lineNumber = 0;
+    for (const LibraryLine& entry : library_definitions)
+    {
+        if (!current || entry.name != *current)
+        {
+            ini.SetPath("/" + BytesToIni(entry.name));
+            current = &entry.name;
+            // Group names match without case, so "IEEE" and "ieee" share a group: go on after
+            // the lines already there instead of overwriting them.
+            lineNumber = 0;
+            while (ini.HasEntry(LineKey(lineNumber)))
+                ++lineNumber;
+        }
+        ini.Write(LineKey(lineNumber++), BytesToIni(entry.line));
+    }
+    ini.SetPath("/");
+}
+
+void ConfigRecord::ReadIni(wxConfigBase& ini)
+{
+    ini.SetPath(wxString("/") + LIBRARY_PATH_GROUP);
+    library_paths = ReadValues(ini, "path");
+
+    for (const Group& group : Groups())
+    {
+        ini.SetPath(group.path);
+        for (const Key& key : group.keys)
+            ReadKey(ini, key, *this);
+        if (group.path == Groups().front().path)
+            load_circuit = ReadLoadCircuit(ini);
+    }
+
+    ini.SetPath("/");
+    std::vector<wxString> libraries;
+    wxString group;
+    long cookie = 0;
+    for (bool more = ini.GetFirstGroup(group, cookie); more; more = ini.GetNextGroup(group, cookie))
+        if (!IsReserved(group))
+            libraries.push_back(group);
+
+    library_definitions.clear();
+    for (const wxString& library : libraries)
+    {
+        ini.SetPath("/" + library);
+        const std::string name = IniToBytes(library);
+        for (const std::string& line : ReadValues(ini, "line"))
+            AddLibraryLine(name, line);
+    }
+    ini.SetPath("/");
+}
