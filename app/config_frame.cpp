@@ -54,8 +54,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     CreateCommandBar();
 
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE, 0);
-    SetStatusText(wxString::Format("ORVIK netlist configuration tool %d.%d.%d%s - Welcome!",
-                                   RELEASE_MAJOR, RELEASE_MINOR, RELEASE_MICRO, ""));
+    SetStatusText(wxString::Format("ORVIK netlist configuration tool %s - Welcome!", RELEASE));
 
     auto* mainPanel = NewPane(this);
     BuildMainPanel(mainPanel, true, true);
@@ -81,7 +80,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID id, const wxString& title,
         case ID_PAGE_SPICE:
             BuildSpicePage(page, true, true);
             break;
-        default: // pages still to come stay empty panels
+        default: // pages not built yet stay empty panels
             break;
         }
     }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "config/config_record.h"
+#include "tree/selection_keeper.h"
 
 #include <wx/frame.h>
 #include <wx/treebase.h>
 
 #include <memory>
-#include <vector>
 
 class wxCloseEvent;
 class wxFlexGridSizer;
@@ -17,7 +17,7 @@ class wxTreeCtrl;
 class wxTreeEvent;
 
 // The main window. Every handler of the program is one of its members; they are defined
-// where their subject lives (pages/, tree/, config/file_commands.cpp, app/).
+// where their subject lives (app/, tree/, pages/).
 class ConfigFrame : public wxFrame
 {
   public:
@@ -50,7 +50,6 @@ class ConfigFrame : public wxFrame
     // Page selection.
     void ShowPage(wxWindow* page, int pageId);
     void RefreshCurrentPage();
-    void FillActiveLibraryChoice();
 
   private:
     // Window tree (app/config_frame.cpp).
@@ -68,7 +67,7 @@ class ConfigFrame : public wxFrame
     void OnCloseWindow(wxCloseEvent& event);
     void OnGenerate(wxCommandEvent& event);
 
-    // File commands (config/file_commands.cpp).
+    // File commands (app/file_commands.cpp).
     void OnNewConfig(wxCommandEvent& event);
     void OnOpenConfig(wxCommandEvent& event);
     void OnSaveConfig(wxCommandEvent& event);
@@ -82,54 +81,40 @@ class ConfigFrame : public wxFrame
     void BuildSpiceBranch(wxTreeCtrl* tree, const wxTreeItemId& parent);
     void BuildVerilogBranch(wxTreeCtrl* tree, const wxTreeItemId& parent);
     void BuildVhdlBranch(wxTreeCtrl* tree, const wxTreeItemId& parent);
+    // Empties the node for its refiller; false when there is no node to refill.
+    bool StartRefill(wxTreeCtrl* tree, const wxTreeItemId& node, bool collapse = true);
     void FillLanguageNodes(wxTreeCtrl* tree, const wxTreeItemId& node);
     void FillLibraryPathNodes(wxTreeCtrl* tree, const wxTreeItemId& node);
     void FillTimeScaleNodes(wxTreeCtrl* tree, const wxTreeItemId& node);
     void FillCapacitorNodes(wxTreeCtrl* tree, const wxTreeItemId& node);
     void FillLibraryDefinitionNodes(wxTreeCtrl* tree, const wxTreeItemId& node);
 
-    // Page selection (tree/page_selection.cpp).
+    // Page selection (tree/page_selection.cpp); each page's own loader is in its source.
     void OnTreeSelChanged(wxTreeEvent& event);
     void LoadPageControls(wxWindow* page, int pageId);
-    void LoadLibraryEditor();
+    void LoadYesNoBoxes(const wxWindow* page);
     void OnExpandNode(wxCommandEvent& event);
     void OnCollapseNode(wxCommandEvent& event);
-    static void ExpandSubtree(wxTreeCtrl* tree, const wxTreeItemId& node);
-    static void CollapseSubtree(wxTreeCtrl* tree, const wxTreeItemId& node);
-    // The generic tree never stays without a selection: it selects the root in AddRoot, and
-    // when the selected node is deleted it selects another at idle time, raising the selection
-    // event, which would switch or reload the page. Instead the frame remembers where the
-    // selection was and puts it back itself, without the event.
-    struct NodeKey
-    {
-        const wxWindow* page;
-        int pageId;
-        bool hasData;
-        wxString text;
-
-        static NodeKey Of(const wxTreeCtrl* tree, const wxTreeItemId& node);
-        bool SameNode(const NodeKey& other) const;
-    };
-    void KeepSelectionThrough(wxTreeCtrl* tree, const wxTreeItemId& emptied);
-    void RestoreLostSelection(wxTreeCtrl* tree);
-    void SelectQuietly(wxTreeCtrl* tree, const wxTreeItemId& node);
     void OnInternalIdle() override;
-    std::vector<NodeKey> m_lostSelection; // steps from the root to the node that was selected
-    bool m_selectionLost = false;
-    bool m_quietSelection = false; // set while the frame itself moves the selection
+    SelectionKeeper m_selection;
+
+    // The check box of a yes/no option: its field, the unsaved mark, its node's label
+    // (pages/yes_no_options.cpp).
+    void StoreYesNo(const wxCommandEvent& event);
 
     // Netlist type page (pages/netlist_type_page.cpp).
     wxSizer* BuildNetlistTypePage(wxWindow* parent, bool callFit, bool setSizer);
+    void LoadNetlistTypePage();
     void OnAllowSpice(wxCommandEvent& event);
     void OnAllowVerilog(wxCommandEvent& event);
     void OnAllowVhdl(wxCommandEvent& event);
-    void RefreshLanguageNodes();
     void OnDefaultLanguage(wxCommandEvent& event);
     void OnFlattenNetlist(wxCommandEvent& event);
     void OnFlattenBusses(wxCommandEvent& event);
 
     // Pattern and library path page (pages/pattern_page.cpp).
     wxSizer* BuildPatternPage(wxWindow* parent, bool callFit, bool setSizer);
+    void LoadPatternPage();
     void OnAddGlobalDirective(wxCommandEvent& event);
     void OnAddDcSources(wxCommandEvent& event);
     void OnLibraryPathSelected(wxCommandEvent& event);
@@ -139,6 +124,7 @@ class ConfigFrame : public wxFrame
 
     // Common page (pages/common_page.cpp).
     wxSizer* BuildCommonPage(wxWindow* parent, bool callFit, bool setSizer);
+    void LoadCommonPage();
     void OnOpenConfigDialog(wxCommandEvent& event);
     void OnBackupNetlist(wxCommandEvent& event);
     void OnBackupExtension(wxCommandEvent& event);
@@ -147,7 +133,7 @@ class ConfigFrame : public wxFrame
     void OnRunOrvik(wxCommandEvent& event);
     void OnLoadCircuit(wxCommandEvent& event);
 
-    // Spice page (pages/spice_page.cpp).
+    // Spice page (pages/spice_page.cpp); its controls are all yes/no options.
     wxSizer* BuildSpicePage(wxWindow* parent, bool callFit, bool setSizer);
     void OnSpiceAddPrefix(wxCommandEvent& event);
     void OnSpiceAddUnit(wxCommandEvent& event);

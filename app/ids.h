@@ -1,6 +1,7 @@
 #pragma once
 
-// Window identifiers. Every window of the program carries one of these; none is made at run time.
+// Window identifiers: of the windows that are looked up or raise events. Panes and boxes that
+// nothing refers to take wxID_ANY.
 enum : int
 {
     ID_QUIT = 100, // a command with a handler and no control

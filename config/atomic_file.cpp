@@ -1,4 +1,4 @@
-#include "config/atomic_file.h"
+#include "atomic_file.h"
 
 #include <wx/log.h>
 #include <wx/wfstream.h>

@@ -1,7 +1,7 @@
 // The mapping between the record and the INI file the netlister reads.
-#include "config/config_record.h"
+#include "config_record.h"
 
-#include "config/text_conv.h"
+#include "text_conv.h"
 
 #include <wx/confbase.h>
 #include <wx/utils.h>
@@ -23,8 +23,8 @@ struct Key
 {
     const char* name;
     FieldRef field;
-    const char* missing;           // stored when the file lacks the key; nullptr: never read
-    const char* letters = nullptr; // code letters: the allowed ones, the fallback first
+    const char* missing;              // stored when the file lacks the key; nullptr: never read
+    const CodeTable* codes = nullptr; // a code letter's; one of no row reads as the missing one
 };
 
 struct Group
@@ -44,7 +44,7 @@ const std::vector<Group>& Groups()
          {{"spice", &R::spice, "no"},
           {"verilog", &R::verilog, "no"},
           {"vhdl", &R::vhdl, "no"},
-          {"default_orviktype", &R::default_orviktype, "D", "DAV"},
+          {"default_orviktype", &R::default_orviktype, "D", &LANGUAGE_CODES},
           {"flat", &R::flat, "no"},
           {"flat_busses", &R::flat_busses, "no"},
           {"open_config_dialog", &R::open_config_dialog, "no"},
@@ -64,7 +64,7 @@ const std::vector<Group>& Groups()
           {"use_spice_primitive", &R::use_spice_primitive, "no"}}},
         {"/Verilog",
          {{"use_named_port", &R::use_named_port, "yes"},
-          {"case", &R::case_, "U", "UAL"},
+          {"case", &R::case_, "U", &CASE_CODES},
           {"global_net_as_supply", &R::global_net_as_supply, "no"},
           {"supply1", &R::supply1, ""},
           {"supply0", &R::supply0, ""},
@@ -96,16 +96,12 @@ bool IsReserved(const wxString& group)
 
 bool IsYes(const wxString& value) { return value.IsSameAs("yes", false); }
 
-char CodeLetter(const wxString& value, const char* letters)
+// The first character, when it is one of the table's letters.
+char CodeLetterOf(const wxString& value, const CodeTable& codes, char missing)
 {
-    if (!value.empty())
-    {
-        const wxUniChar first = value[0];
-        for (const char* letter = letters; *letter; ++letter)
-            if (first == *letter)
-                return *letter;
-    }
-    return letters[0];
+    if (!value.empty() && value[0].IsAscii() && codes.ItemOf(char(value[0])) >= 0)
+        return char(value[0]);
+    return missing;
 }
 
 void ReadKey(wxConfigBase& ini, const Key& key, ConfigRecord& record)
@@ -122,7 +118,7 @@ void ReadKey(wxConfigBase& ini, const Key& key, ConfigRecord& record)
             if constexpr (std::is_same_v<Field, bool>)
                 record.*member = IsYes(value);
             else if constexpr (std::is_same_v<Field, char>)
-                record.*member = CodeLetter(value, key.letters);
+                record.*member = CodeLetterOf(value, *key.codes, key.missing[0]);
             else
                 record.*member = IniToBytes(value);
         },
@@ -258,28 +254,23 @@ void ConfigRecord::WriteIni(wxConfigBase& ini) const
     {
         ini.SetPath(group.path);
         if (group.path == Groups().front().path)
-            ini.Write("release", wxString::Format("%d.%d.%d%s", RELEASE_MAJOR, RELEASE_MINOR,
-                                                  RELEASE_MICRO, ""));
+            ini.Write("release", RELEASE);
         for (const Key& key : group.keys)
             WriteKey(ini, key, *this);
     }
 
-    const std::string* current = nullptr;
-    size_t lineNumber = 0;
-    for (const LibraryLine& entry : library_definitions)
-    {
-        if (!current || entry.name != *current)
-        {
-            ini.SetPath("/" + BytesToIni(entry.name));
-            current = &entry.name;
-            // Group names match without case, so "IEEE" and "ieee" share a group: go on after
-            // the lines already there instead of overwriting them.
-            lineNumber = 0;
-            while (ini.HasEntry(NumberedKey("line", lineNumber)))
-                ++lineNumber;
-        }
-        ini.Write(NumberedKey("line", lineNumber++), BytesToIni(entry.line));
-    }
+    ForEachLibrary(library_definitions,
+                   [&ini](const std::string& name, auto first, auto last)
+                   {
+                       ini.SetPath("/" + BytesToIni(name));
+                       // Group names match without case, so "IEEE" and "ieee" share a group: go
+                       // on after the lines already there instead of overwriting them.
+                       size_t number = 0;
+                       while (ini.HasEntry(NumberedKey("line", number)))
+                           ++number;
+                       for (auto entry = first; entry != last; ++entry)
+                           ini.Write(NumberedKey("line", number++), BytesToIni(entry->line));
+                   });
     ini.SetPath("/");
 }
 

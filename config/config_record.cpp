@@ -1,6 +1,7 @@
-#include "config/config_record.h"
+#include "config_record.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 ConfigRecord::ConfigRecord()
@@ -20,6 +21,29 @@ void ConfigRecord::RemoveLibraryPath(const std::string& path)
     const auto found = std::find(library_paths.begin(), library_paths.end(), path);
     if (found != library_paths.end())
         library_paths.erase(found);
+}
+
+const CodeTable LANGUAGE_CODES = {{{'A', "Spice"}, {'D', "Verilog"}, {'V', "VHDL"}}, 0};
+const CodeTable CASE_CODES = {{{'U', "Upper case"}, {'L', "Lower case"}, {'A', "No change case"}},
+                              2};
+
+int CodeTable::ItemOf(char letter) const
+{
+    for (int item = 0; item < int(std::size(rows)); ++item)
+        if (rows[item].letter == letter)
+            return item;
+    return -1;
+}
+
+char CodeTable::LetterOf(int item) const
+{
+    return rows[item >= 0 && item < int(std::size(rows)) ? item : otherRow].letter;
+}
+
+const char* CodeTable::LabelOf(char letter) const
+{
+    const int item = ItemOf(letter);
+    return rows[item >= 0 ? item : otherRow].label;
 }
 
 namespace

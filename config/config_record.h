@@ -23,10 +23,45 @@ struct LibraryLine
 };
 using LibraryDefinitionList = std::vector<LibraryLine>;
 
+// Calls visit(name, first, last) for each library in turn: the run [first, last) of the lines
+// that share one name.
+template <class Visit> void ForEachLibrary(const LibraryDefinitionList& lines, Visit visit)
+{
+    for (auto first = lines.begin(); first != lines.end();)
+    {
+        auto last = first;
+        while (last != lines.end() && last->name == first->name)
+            ++last;
+        visit(first->name, first, last);
+        first = last;
+    }
+}
+
 // The release written as the file's version stamp and shown in the welcome text.
-constexpr int RELEASE_MAJOR = 5;
-constexpr int RELEASE_MINOR = 5;
-constexpr int RELEASE_MICRO = 0;
+constexpr const char* RELEASE = "5.5.0";
+
+// A text that is there and says something.
+inline bool HasText(const std::optional<std::string>& text) { return text && !text->empty(); }
+
+// The code letters a field may hold, one row per letter: its item in the page's radio box is the
+// row's position, and its tree label the row's text.
+struct CodeLetter
+{
+    char letter;
+    const char* label;
+};
+struct CodeTable
+{
+    CodeLetter rows[3];
+    int otherRow; // what a letter or an item of no row stands for
+
+    // The radio item of a letter; -1 for a letter of no row.
+    int ItemOf(char letter) const;
+    char LetterOf(int item) const;
+    const char* LabelOf(char letter) const;
+};
+extern const CodeTable LANGUAGE_CODES; // default_orviktype
+extern const CodeTable CASE_CODES;     // case
 
 // One netlister configuration. Texts are the file's bytes, whatever their encoding;
 // an absent optional text is not written, a present empty one is.
@@ -48,7 +83,7 @@ struct ConfigRecord
     bool spice = true;
     bool verilog = false;
     bool vhdl = false;
-    char default_orviktype = 'A'; // 'A' Spice, 'D' Verilog, 'V' VHDL
+    char default_orviktype = 'A'; // a letter of LANGUAGE_CODES
     bool flat = false;
     bool flat_busses = false;
     bool add_global = false;
@@ -59,7 +94,7 @@ struct ConfigRecord
     bool add_mos_multi_prefix = false;
     bool use_spice_primitive = false;
     bool use_named_port = false;
-    char case_ = 'A'; // 'U' upper, 'L' lower, 'A' unchanged; the INI key is "case"
+    char case_ = 'A'; // a letter of CASE_CODES; the INI key is "case"
     bool global_net_as_supply = false;
     std::optional<std::string> supply1;
     std::optional<std::string> supply0;

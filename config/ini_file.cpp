@@ -1,6 +1,6 @@
-#include "config/ini_file.h"
+#include "ini_file.h"
 
-#include "config/config_record.h"
+#include "config_record.h"
 
 #include <wx/fileconf.h>
 #include <wx/log.h>
@@ -15,9 +15,9 @@ bool StartsWith(const std::string& bytes, const char* prefix, size_t length)
     return bytes.compare(0, length, prefix, length) == 0;
 }
 
-// UTF-16 files become UTF-8 bytes; a UTF-8 byte-order mark is dropped. Everything else is kept
+// The bytes that follow a byte-order mark, as UTF-8 for a UTF-16 file. Everything else is kept
 // byte for byte, so Latin-1 and UTF-8 files alike are written back as they were.
-std::string WithoutByteOrderMark(std::string bytes)
+std::string DecodeByteOrderMark(std::string bytes)
 {
     if (StartsWith(bytes, "\xEF\xBB\xBF", 3))
         return bytes.substr(3);
@@ -54,7 +54,7 @@ class AssertsSilenced
 
 std::unique_ptr<wxFileConfig> ParseIni(std::string bytes)
 {
-    bytes = WithoutByteOrderMark(std::move(bytes));
+    bytes = DecodeByteOrderMark(std::move(bytes));
     wxLogNull quiet;
     const AssertsSilenced silenced;
     wxMemoryInputStream in(bytes.data(), bytes.size());

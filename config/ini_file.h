@@ -13,5 +13,5 @@ std::unique_ptr<wxFileConfig> ParseIni(std::string bytes);
 // The bytes of the file that the record writes.
 std::string FormatIni(const ConfigRecord& record);
 
-// Convenience for a whole round trip through the file format.
+// Reads the file's bytes into the record, as ParseIni parses them.
 void ReadIniBytes(const std::string& bytes, ConfigRecord& record);

@@ -1,4 +1,4 @@
-#include "config/text_conv.h"
+#include "text_conv.h"
 
 wxString ToWx(const std::string& bytes)
 {

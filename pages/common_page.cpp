@@ -70,17 +70,19 @@ wxSizer* ConfigFrame::BuildCommonPage(wxWindow* parent, bool callFit, bool setSi
     return InstallPageSizer(parent, top, callFit, setSizer);
 }
 
-void ConfigFrame::OnOpenConfigDialog(wxCommandEvent& event)
+void ConfigFrame::LoadCommonPage()
 {
-    StoreCheck(*this, &ConfigRecord::open_config_dialog, event, NODE_OPEN_CONFIG_DIALOG);
+    LoadText(*this, ID_BACKUP_EXTENSION, ToWx(m_config->backup_extension));
+    EnableCtrl(*this, ID_BACKUP_EXTENSION, m_config->create_backup_file);
+    EnableCtrl(*this, ID_LOAD_CIRCUIT, m_config->run_orvik);
 }
+
+void ConfigFrame::OnOpenConfigDialog(wxCommandEvent& event) { StoreYesNo(event); }
 
 void ConfigFrame::OnBackupNetlist(wxCommandEvent& event)
 {
-    m_config->create_backup_file = event.IsChecked();
+    StoreYesNo(event);
     RefreshPageKeepingFocus(*this); // the extension box follows the flag
-    m_config->saved = false;
-    RefreshNodeLabel(NODE_BACKUP_NETLIST);
 }
 
 // Every keystroke lands here. Nothing in it may reload the combo box: ChangeValue would put
@@ -92,25 +94,14 @@ void ConfigFrame::OnBackupExtension(wxCommandEvent& event)
     RefreshNodeLabel(NODE_BACKUP_EXTENSION);
 }
 
-void ConfigFrame::OnShowNetlist(wxCommandEvent& event)
-{
-    StoreCheck(*this, &ConfigRecord::show_nsx, event, NODE_SHOW_NETLIST);
-}
+void ConfigFrame::OnShowNetlist(wxCommandEvent& event) { StoreYesNo(event); }
 
-void ConfigFrame::OnShowPattern(wxCommandEvent& event)
-{
-    StoreCheck(*this, &ConfigRecord::show_pat, event, NODE_SHOW_PATTERN);
-}
+void ConfigFrame::OnShowPattern(wxCommandEvent& event) { StoreYesNo(event); }
 
 void ConfigFrame::OnRunOrvik(wxCommandEvent& event)
 {
-    m_config->run_orvik = event.IsChecked();
+    StoreYesNo(event);
     RefreshPageKeepingFocus(*this); // "Load circuit" follows the flag; its value stays
-    m_config->saved = false;
-    RefreshNodeLabel(NODE_RUN_ORVIK);
 }
 
-void ConfigFrame::OnLoadCircuit(wxCommandEvent& event)
-{
-    StoreCheck(*this, &ConfigRecord::load_circuit, event, NODE_LOAD_CIRCUIT);
-}
+void ConfigFrame::OnLoadCircuit(wxCommandEvent& event) { StoreYesNo(event); }

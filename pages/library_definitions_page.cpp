@@ -1,5 +1,5 @@
-// The VHDL library definitions page is still to come: its panel stays empty, so there is no
-// editor to reset, and its events do nothing.
+// The library definitions editor is not built yet: its panel stays empty, there is no editor
+// to reset, and its events do nothing.
 #include "app/config_frame.h"
 
 #include <wx/grid.h>

@@ -20,7 +20,7 @@ wxSizer* ConfigFrame::BuildNetlistTypePage(wxWindow* parent, bool callFit, bool 
     AddOptionRow(types, NewCheckBox(parent, ID_ALLOW_VHDL, _("VHDL / VHDL-AMS"),
                                     _("Select VHDL / VHDL-AMS as allowed netlisting language")));
 
-    // Item order is the order of the codes 'A', 'D', 'V' in OnDefaultLanguage.
+    // Items in the order of LANGUAGE_CODES.
     const wxString languages[] = {_("Spice"), _("Verilog"), _("VHDL / VHDL-AMS")};
     auto* language =
         new wxRadioBox(parent, ID_DEFAULT_LANGUAGE, _("Default language"), wxDefaultPosition,
@@ -39,57 +39,36 @@ wxSizer* ConfigFrame::BuildNetlistTypePage(wxWindow* parent, bool callFit, bool 
     return InstallPageSizer(parent, top, callFit, setSizer);
 }
 
+void ConfigFrame::LoadNetlistTypePage()
+{
+    LoadRadio(*this, ID_DEFAULT_LANGUAGE, LANGUAGE_CODES.ItemOf(m_config->default_orviktype));
+}
+
 void ConfigFrame::OnAllowSpice(wxCommandEvent& event)
 {
-    m_config->spice = event.IsChecked();
-    m_config->saved = false;
-    RefreshLanguageNodes();
+    StoreYesNo(event);
+    RefillNode(*this, &ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
 }
 
 void ConfigFrame::OnAllowVerilog(wxCommandEvent& event)
 {
-    m_config->verilog = event.IsChecked();
-    m_config->saved = false;
-    RefreshLanguageNodes();
+    StoreYesNo(event);
+    RefillNode(*this, &ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
 }
 
 void ConfigFrame::OnAllowVhdl(wxCommandEvent& event)
 {
-    m_config->vhdl = event.IsChecked();
-    m_config->saved = false;
-    RefreshLanguageNodes();
-}
-
-void ConfigFrame::RefreshLanguageNodes()
-{
+    StoreYesNo(event);
     RefillNode(*this, &ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
 }
 
 void ConfigFrame::OnDefaultLanguage(wxCommandEvent& event)
 {
-    char code = 'A';
-    switch (event.GetInt())
-    {
-    case 1:
-        code = 'D';
-        break;
-    case 2:
-        code = 'V';
-        break;
-    default: // any other item means Spice
-        break;
-    }
-    m_config->default_orviktype = code;
+    m_config->default_orviktype = LANGUAGE_CODES.LetterOf(event.GetInt());
     RefreshNodeLabel(NODE_DEFAULT_LANGUAGE);
     m_config->saved = false;
 }
 
-void ConfigFrame::OnFlattenNetlist(wxCommandEvent& event)
-{
-    StoreCheck(*this, &ConfigRecord::flat, event, NODE_FLATTEN_NETLIST);
-}
+void ConfigFrame::OnFlattenNetlist(wxCommandEvent& event) { StoreYesNo(event); }
 
-void ConfigFrame::OnFlattenBusses(wxCommandEvent& event)
-{
-    StoreCheck(*this, &ConfigRecord::flat_busses, event, NODE_FLATTEN_BUSSES);
-}
+void ConfigFrame::OnFlattenBusses(wxCommandEvent& event) { StoreYesNo(event); }

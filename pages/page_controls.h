@@ -3,8 +3,10 @@
 #include "app/config_frame.h"
 
 #include <wx/checkbox.h>
+#include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/textentry.h>
 #include <wx/treectrl.h>
 #include <wx/weakref.h>
 
@@ -28,13 +30,26 @@ inline wxStaticBoxSizer* AddOptionBox(wxSizer* top, wxWindow* parent, const wxSt
 // vertical sizer, and wx asserts on flags it ignores.
 inline void AddOptionRow(wxSizer* column, wxWindow* control) { column->Add(control, 0, wxALL, 5); }
 
-// The change every option check box makes: its field, the unsaved mark, its node's label.
-inline void StoreCheck(ConfigFrame& frame, bool ConfigRecord::*field, const wxCommandEvent& event,
-                       int pageId)
+// Loaders set controls without their change events, which would run the handlers and clear
+// 'saved': a text entry through ChangeValue. Controls that are not found are skipped.
+inline void LoadText(const ConfigFrame& frame, int id, const wxString& text)
 {
-    frame.Config().*field = event.IsChecked();
-    frame.Config().saved = false;
-    frame.RefreshNodeLabel(pageId);
+    if (auto* entry = frame.FindCtrl<wxTextEntry>(id))
+        entry->ChangeValue(text);
+}
+
+// An item of no choice (-1, from a letter of no row) leaves the selection as it is.
+inline void LoadRadio(const ConfigFrame& frame, int id, int item)
+{
+    if (auto* radio = frame.FindCtrl<wxRadioBox>(id))
+        if (item >= 0 && unsigned(item) < radio->GetCount())
+            radio->SetSelection(item);
+}
+
+inline void EnableCtrl(const ConfigFrame& frame, int id, bool enable)
+{
+    if (wxWindow* control = frame.FindWindow(id))
+        control->Enable(enable);
 }
 
 // Refills the children of the node with the given PageId and opens it; a node that is not in

@@ -68,15 +68,19 @@ wxSizer* ConfigFrame::BuildPatternPage(wxWindow* parent, bool callFit, bool setS
     return InstallPageSizer(parent, top, callFit, setSizer);
 }
 
-void ConfigFrame::OnAddGlobalDirective(wxCommandEvent& event)
+void ConfigFrame::LoadPatternPage()
 {
-    StoreCheck(*this, &ConfigRecord::add_global, event, NODE_ADD_GLOBAL);
+    if (auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST))
+    {
+        list->Clear();
+        for (unsigned i = 0; i < m_config->library_paths.size(); ++i)
+            list->Insert(ToWx(m_config->library_paths[i]), i);
+    }
 }
 
-void ConfigFrame::OnAddDcSources(wxCommandEvent& event)
-{
-    StoreCheck(*this, &ConfigRecord::add_dc_sources, event, NODE_ADD_DC_SOURCES);
-}
+void ConfigFrame::OnAddGlobalDirective(wxCommandEvent& event) { StoreYesNo(event); }
+
+void ConfigFrame::OnAddDcSources(wxCommandEvent& event) { StoreYesNo(event); }
 
 void ConfigFrame::OnLibraryPathSelected(wxCommandEvent& event)
 {

@@ -32,17 +32,8 @@ wxSizer* ConfigFrame::BuildSpicePage(wxWindow* parent, bool callFit, bool setSiz
     return InstallPageSizer(parent, top, callFit, setSizer);
 }
 
-void ConfigFrame::OnSpiceAddPrefix(wxCommandEvent& event)
-{
-    StoreCheck(*this, &ConfigRecord::add_always_prefix, event, NODE_SPICE_ADD_PREFIX);
-}
+void ConfigFrame::OnSpiceAddPrefix(wxCommandEvent& event) { StoreYesNo(event); }
 
-void ConfigFrame::OnSpiceAddUnit(wxCommandEvent& event)
-{
-    StoreCheck(*this, &ConfigRecord::add_unit, event, NODE_SPICE_ADD_UNIT);
-}
+void ConfigFrame::OnSpiceAddUnit(wxCommandEvent& event) { StoreYesNo(event); }
 
-void ConfigFrame::OnSpiceAddMosFactor(wxCommandEvent& event)
-{
-    StoreCheck(*this, &ConfigRecord::add_mos_multi_prefix, event, NODE_SPICE_ADD_MOS_FACTOR);
-}
+void ConfigFrame::OnSpiceAddMosFactor(wxCommandEvent& event) { StoreYesNo(event); }

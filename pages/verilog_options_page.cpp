@@ -1,4 +1,4 @@
-// The Verilog options page is still to come: its panel stays empty and its events do nothing.
+// Not built yet: the panel stays empty and these events do nothing.
 #include "app/config_frame.h"
 
 void ConfigFrame::OnVerilogConnectivity(wxCommandEvent&) {}

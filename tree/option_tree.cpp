@@ -3,62 +3,28 @@
 #include "app/config_frame.h"
 #include "app/ids.h"
 #include "config/text_conv.h"
+#include "pages/yes_no_options.h"
 
 #include <wx/treectrl.h>
 
 namespace
 {
 
-wxString LanguageName(char code)
-{
-    switch (code)
-    {
-    case 'D':
-        return "Verilog";
-    case 'V':
-        return "VHDL";
-    default: // 'A', and whatever else a file may hold
-        return "Spice";
-    }
-}
-
-wxString CaseName(char code)
-{
-    switch (code)
-    {
-    case 'U':
-        return "Upper case";
-    case 'L':
-        return "Lower case";
-    default:
-        return "No change case";
-    }
-}
-
 // Only an absent text is "Undefined": a present empty one is shown as it is.
-wxString AbsentUndefined(const std::optional<std::string>& text)
+wxString TextOrUndefinedIfAbsent(const std::optional<std::string>& text)
 {
     return text ? ToWx(*text) : wxString("Undefined");
 }
 
 // The VHDL names have no use when empty, so empty is shown as "Undefined" too.
-wxString EmptyUndefined(const std::optional<std::string>& text)
+wxString TextOrUndefinedIfEmpty(const std::optional<std::string>& text)
 {
-    return text && !text->empty() ? ToWx(*text) : wxString("Undefined");
+    return HasText(text) ? ToWx(*text) : wxString("Undefined");
 }
-
-wxString Defined(bool useDefined) { return useDefined ? "Use defined" : "Use default value"; }
-
-bool HasText(const std::optional<std::string>& text) { return text && !text->empty(); }
 
 wxString Label(const char* format, const wxString& value)
 {
     return wxString::Format(format, value);
-}
-
-wxString FlagLabel(const char* format, bool value)
-{
-    return wxString::Format(format, YesNoText(value));
 }
 
 // A node of the tree; its page is the page window as it is found at this moment.
@@ -89,74 +55,41 @@ OptionItemData* NodeData(const wxTreeCtrl* tree, const wxTreeItemId& node)
 
 wxString ConfigFrame::NodeLabel(int pageId) const
 {
-    if (!m_config)
-        return {};
     const ConfigRecord& c = *m_config;
+    if (const YesNoOption* option = YesNoOptionOfNode(pageId))
+        return Label(option->format, option->Text(c.*option->field));
     switch (pageId)
     {
-    case NODE_OPEN_CONFIG_DIALOG:
-        return FlagLabel("Open configuration tool: %s", c.open_config_dialog);
-    case NODE_BACKUP_NETLIST:
-        return FlagLabel("Backup netlist: %s", c.create_backup_file);
     case NODE_BACKUP_EXTENSION:
         return Label("Backup extention: \"%s\"", ToWx(c.backup_extension));
-    case NODE_SHOW_NETLIST:
-        return FlagLabel("Show netlist: %s", c.show_nsx);
-    case NODE_SHOW_PATTERN:
-        return FlagLabel("Show pattern: %s", c.show_pat);
-    case NODE_RUN_ORVIK:
-        return FlagLabel("Run ORVIK: %s", c.run_orvik);
-    case NODE_LOAD_CIRCUIT:
-        return FlagLabel("Load circuit: %s", c.load_circuit);
     case NODE_DEFAULT_LANGUAGE:
-        return Label("Default language: %s", LanguageName(c.default_orviktype));
-    case NODE_FLATTEN_NETLIST:
-        return FlagLabel("Flatten netlist: %s", c.flat);
-    case NODE_FLATTEN_BUSSES:
-        return FlagLabel("Flatten busses: %s", c.flat_busses);
-    case NODE_ADD_GLOBAL:
-        return FlagLabel("Add .GLOBAL directive: %s", c.add_global);
-    case NODE_ADD_DC_SOURCES:
-        return FlagLabel("Add DC sources: %s", c.add_dc_sources);
-    case NODE_SPICE_ADD_PREFIX:
-        return FlagLabel("Add prefix: %s", c.add_always_prefix);
-    case NODE_SPICE_ADD_UNIT:
-        return FlagLabel("Add units: %s", c.add_unit);
-    case NODE_SPICE_ADD_MOS_FACTOR:
-        return FlagLabel("Add MOS factors: %s", c.add_mos_multi_prefix);
+        return Label("Default language: %s", LANGUAGE_CODES.LabelOf(c.default_orviktype));
     case NODE_CONNECTIVITY:
-        return Label("Connectivity: %s",
-                     wxString(c.use_named_port ? "Named port" : "Ordered port"));
+        return Label("Connectivity: %s", c.use_named_port ? "Named port" : "Ordered port");
     case NODE_LEXICAL:
-        return Label("Lexical: %s", CaseName(c.case_));
-    case NODE_GLOBAL_NET:
-        return FlagLabel("Use global net: %s", c.global_net_as_supply);
+        return Label("Lexical: %s", CASE_CODES.LabelOf(c.case_));
     case NODE_SUPPLY1:
-        return Label("Supply 1: %s", AbsentUndefined(c.supply1));
+        return Label("Supply 1: %s", TextOrUndefinedIfAbsent(c.supply1));
     case NODE_SUPPLY0:
-        return Label("Supply 0: %s", AbsentUndefined(c.supply0));
-    case NODE_TIMESCALE:
-        return Label("Time scale: %s", Defined(c.use_define_timescale));
+        return Label("Supply 0: %s", TextOrUndefinedIfAbsent(c.supply0));
     case NODE_TIMESCALE_UNIT:
         return Label("Unit: %s", ToWx(c.timescale_unit.value_or("")));
     case NODE_TIMESCALE_PRECISION:
         return Label("Precision: %s", ToWx(c.timescale_precision.value_or("")));
-    case NODE_CAPACITOR:
-        return Label("Capacitor: %s", Defined(c.use_define_capacitor));
     case NODE_CAPACITOR_SCALE:
         return Label("Scale: %s", ToWx(c.capacitor_scale.value_or("")));
     case NODE_CAPACITOR_DELAY:
         return Label("Delais coefficient: %s", ToWx(c.capacitor_delay_coefficient.value_or("")));
     case NODE_NET_TYPE:
-        return Label("Net type: %s", EmptyUndefined(c.net_type));
+        return Label("Net type: %s", TextOrUndefinedIfEmpty(c.net_type));
     case NODE_BUS_TYPE:
-        return Label("Net bus: %s", EmptyUndefined(c.bus_type));
+        return Label("Net bus: %s", TextOrUndefinedIfEmpty(c.bus_type));
     case NODE_ARCHITECTURE_NAME:
-        return Label("Architecture name: %s", EmptyUndefined(c.archi_name));
+        return Label("Architecture name: %s", TextOrUndefinedIfEmpty(c.archi_name));
     case NODE_CONFIGURATION_PREFIX:
-        return Label("Configuration Prefix Name: %s", EmptyUndefined(c.config_prefix));
+        return Label("Configuration Prefix Name: %s", TextOrUndefinedIfEmpty(c.config_prefix));
     case NODE_ACTIVE_LIBRARY:
-        return Label("Active Library: %s", EmptyUndefined(c.use_lib_section));
+        return Label("Active Library: %s", TextOrUndefinedIfEmpty(c.use_lib_section));
     default: // a node whose label is fixed, or no node at all
         return {};
     }
@@ -167,9 +100,10 @@ void ConfigFrame::RefreshNodeLabel(int pageId)
     wxTreeCtrl* tree = Tree();
     if (!tree)
         return;
-    const wxTreeItemId node = FindNodeByPageId(tree, pageId, tree->GetRootItem());
     const wxString label = NodeLabel(pageId);
-    if (node.IsOk() && !label.empty())
+    if (label.empty())
+        return;
+    if (const wxTreeItemId node = FindNodeByPageId(tree, pageId, tree->GetRootItem()); node.IsOk())
         tree->SetItemText(node, label);
 }
 
@@ -194,10 +128,8 @@ void ConfigFrame::BuildOptionTree()
     wxTreeCtrl* tree = Tree();
     if (!tree)
         return;
-    KeepSelectionThrough(tree, wxTreeItemId());
+    m_selection.KeepThrough(tree, wxTreeItemId());
     tree->DeleteAllItems();
-    if (!m_config)
-        return;
 
     const wxTreeItemId root =
         tree->AddRoot(ToWx(m_config->config_name), -1, -1,
@@ -222,8 +154,9 @@ void ConfigFrame::BuildOptionTree()
 void ConfigFrame::BuildNetlistBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
 {
     char& language = m_config->default_orviktype;
-    if (language != 'A' && language != 'D' && language != 'V')
-        language = 'A'; // shown as Spice, so it is Spice; 'saved' stays as the file left it
+    // Shown as the language a letter of no row stands for, so it is that language; 'saved'
+    // stays as the file left it.
+    language = LANGUAGE_CODES.LetterOf(LANGUAGE_CODES.ItemOf(language));
 
     const wxTreeItemId netlist =
         AppendOptionNode(*this, tree, parent, "Netlist", ID_PAGE_NETLIST_TYPE, 0);
@@ -301,12 +234,22 @@ void ConfigFrame::BuildVhdlBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
                                                       NODE_LIBRARY_DEFINITIONS));
 }
 
-void ConfigFrame::FillLanguageNodes(wxTreeCtrl* tree, const wxTreeItemId& node)
+bool ConfigFrame::StartRefill(wxTreeCtrl* tree, const wxTreeItemId& node, bool collapse)
 {
     if (!tree || !node.IsOk())
+        return false;
+    m_selection.KeepThrough(tree, node);
+    if (collapse)
+        tree->CollapseAndReset(node);
+    else
+        tree->DeleteChildren(node);
+    return true;
+}
+
+void ConfigFrame::FillLanguageNodes(wxTreeCtrl* tree, const wxTreeItemId& node)
+{
+    if (!StartRefill(tree, node))
         return;
-    KeepSelectionThrough(tree, node);
-    tree->CollapseAndReset(node);
     if (m_config->spice)
         AppendOptionNode(*this, tree, node, "Spice", ID_PAGE_NETLIST_TYPE, NODE_LANGUAGE_SPICE);
     if (m_config->verilog)
@@ -317,60 +260,59 @@ void ConfigFrame::FillLanguageNodes(wxTreeCtrl* tree, const wxTreeItemId& node)
 
 void ConfigFrame::FillLibraryPathNodes(wxTreeCtrl* tree, const wxTreeItemId& node)
 {
-    if (!tree || !node.IsOk())
+    if (!StartRefill(tree, node))
         return;
-    KeepSelectionThrough(tree, node);
-    tree->CollapseAndReset(node);
     for (const std::string& path : m_config->library_paths)
         AppendOptionNode(*this, tree, node, ToWx(path), ID_PAGE_PATTERN, 0);
 }
 
+namespace
+{
+
+// The children of a directive's node: one for each value that says something, none while the
+// directive is off.
+void AppendDirectiveValues(
+    ConfigFrame& frame, wxTreeCtrl* tree, const wxTreeItemId& node, bool defined,
+    std::initializer_list<std::pair<int, const std::optional<std::string>*>> values)
+{
+    if (!defined)
+        return;
+    for (const auto& [pageId, value] : values)
+        if (HasText(*value))
+            AppendValueNode(frame, tree, node, ID_PAGE_VERILOG_DIRECTIVES, pageId);
+}
+
+} // namespace
+
 void ConfigFrame::FillTimeScaleNodes(wxTreeCtrl* tree, const wxTreeItemId& node)
 {
-    if (!tree || !node.IsOk())
-        return;
-    KeepSelectionThrough(tree, node);
-    tree->CollapseAndReset(node);
-    if (!m_config->use_define_timescale)
-        return;
-    if (HasText(m_config->timescale_unit))
-        AppendValueNode(*this, tree, node, ID_PAGE_VERILOG_DIRECTIVES, NODE_TIMESCALE_UNIT);
-    if (HasText(m_config->timescale_precision))
-        AppendValueNode(*this, tree, node, ID_PAGE_VERILOG_DIRECTIVES, NODE_TIMESCALE_PRECISION);
+    if (StartRefill(tree, node))
+        AppendDirectiveValues(*this, tree, node, m_config->use_define_timescale,
+                              {{NODE_TIMESCALE_UNIT, &m_config->timescale_unit},
+                               {NODE_TIMESCALE_PRECISION, &m_config->timescale_precision}});
 }
 
 void ConfigFrame::FillCapacitorNodes(wxTreeCtrl* tree, const wxTreeItemId& node)
 {
-    if (!tree || !node.IsOk())
-        return;
-    KeepSelectionThrough(tree, node);
-    tree->CollapseAndReset(node);
-    if (!m_config->use_define_capacitor)
-        return;
-    if (HasText(m_config->capacitor_scale))
-        AppendValueNode(*this, tree, node, ID_PAGE_VERILOG_DIRECTIVES, NODE_CAPACITOR_SCALE);
-    if (HasText(m_config->capacitor_delay_coefficient))
-        AppendValueNode(*this, tree, node, ID_PAGE_VERILOG_DIRECTIVES, NODE_CAPACITOR_DELAY);
+    if (StartRefill(tree, node))
+        AppendDirectiveValues(*this, tree, node, m_config->use_define_capacitor,
+                              {{NODE_CAPACITOR_SCALE, &m_config->capacitor_scale},
+                               {NODE_CAPACITOR_DELAY, &m_config->capacitor_delay_coefficient}});
 }
 
 void ConfigFrame::FillLibraryDefinitionNodes(wxTreeCtrl* tree, const wxTreeItemId& node)
 {
-    if (!tree || !node.IsOk())
+    if (!StartRefill(tree, node, false))
         return;
-    KeepSelectionThrough(tree, node);
-    tree->DeleteChildren(node);
-    std::string name; // of the last library node appended
-    wxTreeItemId library;
-    for (const LibraryLine& entry : m_config->library_definitions)
-    {
-        if (!library.IsOk() || entry.name != name)
-        {
-            library = AppendOptionNode(*this, tree, node, ToWx(entry.name),
-                                       ID_PAGE_LIBRARY_DEFINITIONS, NODE_LIBRARY_ENTRY);
-            name = entry.name;
-        }
-        AppendOptionNode(*this, tree, library, ToWx(entry.line), ID_PAGE_LIBRARY_DEFINITIONS,
-                         NODE_LIBRARY_ENTRY);
-    }
+    ForEachLibrary(m_config->library_definitions,
+                   [&](const std::string& name, auto first, auto last)
+                   {
+                       const wxTreeItemId library =
+                           AppendOptionNode(*this, tree, node, ToWx(name),
+                                            ID_PAGE_LIBRARY_DEFINITIONS, NODE_LIBRARY_ENTRY);
+                       for (auto entry = first; entry != last; ++entry)
+                           AppendOptionNode(*this, tree, library, ToWx(entry->line),
+                                            ID_PAGE_LIBRARY_DEFINITIONS, NODE_LIBRARY_ENTRY);
+                   });
     tree->Expand(node);
 }

@@ -5,8 +5,6 @@
 namespace
 {
 
-namespace fs = std::filesystem;
-
 const char* const SAVED = "Configuration saved";
 const char* const CANCELLED = "Load configuration cancelled";
 const char* const LOADED = "Configuration second.ini loaded";
@@ -21,16 +19,16 @@ class FileCommandTest : public FileFrameTest
     {
         FileFrameTest::SetUp();
         LoadAndChange(Path("first.ini"));
-        m_frame->Config().generate = true;
-        m_before = FormatIni(m_frame->Config());
-        fs::create_directory(Path("folder.ini"));
-        Put(Path("second.ini"), SECOND);
+        Rec().generate = true;
+        m_before = FormatIni(Rec());
+        std::filesystem::create_directory(Path("folder.ini"));
+        WriteFile(Path("second.ini"), SECOND);
         m_frame->SetStatusText("-");
     }
     // The record's options (unless `ini` is empty), its file and name, and the name on the tree.
     void Expect(const std::string& ini, const std::string& path, const char* name, bool saved)
     {
-        const ConfigRecord& record = m_frame->Config();
+        const ConfigRecord& record = Rec();
         if (!ini.empty())
         {
             EXPECT_EQ(FormatIni(record), ini);
@@ -44,11 +42,11 @@ class FileCommandTest : public FileFrameTest
     void ExpectLoaded(bool saved)
     {
         Expect("", Path("second.ini"), "second.ini", saved);
-        const ConfigRecord& record = m_frame->Config();
+        const ConfigRecord& record = Rec();
         EXPECT_TRUE(record.flat);
         EXPECT_EQ(record.case_, 'U');
         EXPECT_TRUE(record.generate); // no load reads it
-        EXPECT_EQ(Slurp(Path("second.ini")), SECOND);
+        EXPECT_EQ(ReadFile(Path("second.ini")), SECOND);
     }
     // A file chooser as a case gives it: nullptr not shown, "" cancelled, else the name chosen.
     void AddChooser(std::vector<Dialog>& dialogs, const char* name, bool open)
@@ -87,9 +85,9 @@ class SetAside : public FileCommandTest, public testing::WithParamInterface<Asid
 TEST_P(SetAside, DropsChangesOnlyWhenToldOrSaved)
 {
     const AsideCase& c = GetParam();
-    m_frame->Config().saved = !c.changed;
+    Rec().saved = !c.changed;
     if (c.saveAs)
-        m_frame->Config().file_path.clear();
+        Rec().file_path.clear();
     std::vector<Dialog> dialogs;
     if (c.question)
         dialogs.push_back(Question(OPEN_QUESTION, c.question));
@@ -150,7 +148,7 @@ class SaveCommand : public FileCommandTest, public testing::WithParamInterface<S
 TEST_P(SaveCommand, WritesTheWholeRecordOrReportsWhyNot)
 {
     const SaveCase& c = GetParam();
-    m_frame->Config().file_path = *c.path ? Path(c.path) : "";
+    Rec().file_path = *c.path ? Path(c.path) : "";
     std::vector<Dialog> dialogs;
     AddChooser(dialogs, c.chosen, false);
     WithDialogs(dialogs, [&] { Tool(c.tool); });
@@ -161,13 +159,13 @@ TEST_P(SaveCommand, WritesTheWholeRecordOrReportsWhyNot)
     Expect(m_before, target, "first.ini", saved); // the name changes only when a file is opened
     // A save leaves nothing of what the old file held; a failed one leaves it as it was.
     const bool rewritten = saved && target == Path("first.ini");
-    EXPECT_EQ(Slurp(Path("first.ini")), rewritten ? m_before : HAND_WRITTEN);
+    EXPECT_EQ(ReadFile(Path("first.ini")), rewritten ? m_before : HAND_WRITTEN);
     if (!saved)
         return;
-    EXPECT_EQ(Slurp(target), m_before);
+    EXPECT_EQ(ReadFile(target), m_before);
     // From now on Save writes the same file without asking.
-    m_frame->Config().flat = true;
-    m_frame->Config().saved = false;
+    Rec().flat = true;
+    Rec().saved = false;
     WithDialogs({}, [&] { Tool(ID_TOOL_SAVE); });
     EXPECT_EQ(InFile(target, "flat"), "yes");
 }

@@ -5,6 +5,7 @@
 #include "tests/gui/gui_test.h"
 
 #include "config/ini_file.h"
+#include "tests/test_files.h"
 
 #include <wx/app.h>
 #include <wx/fileconf.h>
@@ -12,11 +13,7 @@
 #include <wx/msgdlg.h>
 #include <wx/toolbar.h>
 
-#include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sys/resource.h>
 #include <vector>
 
 inline const char* const OPEN_QUESTION =
@@ -31,7 +28,7 @@ inline const char* const GENERATE_QUESTION =
 struct Dialog : wxModalExpectation
 {
     Dialog(long style, const wxString& text, int answer, const std::string& path = "")
-        : m_style(style), m_text(text), m_answer(answer), m_path(path)
+        : style(style), text(text), answer(answer), path(path)
     {
     }
     int Invoke(wxDialog* dialog) const override
@@ -39,27 +36,27 @@ struct Dialog : wxModalExpectation
         EXPECT_NE(dynamic_cast<ConfigFrame*>(dialog->GetParent()), nullptr);
         if (auto* question = dynamic_cast<wxMessageDialog*>(dialog))
         {
-            EXPECT_EQ(question->GetMessage(), m_text);
+            EXPECT_EQ(question->GetMessage(), text);
             EXPECT_EQ(question->GetCaption(), "Save");
-            EXPECT_EQ(question->GetMessageDialogStyle(), m_style);
+            EXPECT_EQ(question->GetMessageDialogStyle(), style);
         }
         else if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog))
         {
-            EXPECT_EQ(chooser->GetMessage(), m_text);
+            EXPECT_EQ(chooser->GetMessage(), text);
             EXPECT_EQ(chooser->GetWildcard(), "INI files (*.ini)|*.ini");
-            EXPECT_EQ(chooser->GetWindowStyle(), m_style);
-            chooser->SetPath(m_path);
+            EXPECT_EQ(chooser->GetWindowStyle(), style);
+            chooser->SetPath(path);
         }
         else
             return wxID_NONE;
-        return m_answer;
+        return answer;
     }
-    wxString GetDefaultDescription() const override { return "dialog \"" + m_text + "\""; }
+    wxString GetDefaultDescription() const override { return "dialog \"" + text + "\""; }
 
-    long m_style;
-    wxString m_text;
-    int m_answer;
-    std::string m_path;
+    long style;
+    wxString text;
+    int answer;
+    std::string path;
 };
 
 inline Dialog Question(const char* text, int answer) { return {wxYES_NO | wxCANCEL, text, answer}; }
@@ -81,35 +78,6 @@ inline void WithDialogs(const std::vector<Dialog>& dialogs, const std::function<
     hook.CheckUnmetExpectations();
 }
 
-inline void Put(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline std::string Slurp(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Makes every write past a few bytes fail, as a full disk would; root is bound by it too.
-struct WritesFail
-{
-    void (*handler)(int) = signal(SIGXFSZ, SIG_IGN);
-    rlimit saved = {};
-    WritesFail()
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const rlimit small = {16, saved.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~WritesFail()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, handler);
-    }
-};
-
 // A configuration as another program may have left it: comments, a key and a group the tool does
 // not carry, no final line end. Any rewrite changes its bytes.
 inline const std::string HAND_WRITTEN = "; kept by hand\r\n[Defaults]\r\nspice=yes\r\n"
@@ -122,14 +90,10 @@ class FileFrameTest : public FrameTest
     void SetUp() override
     {
         FrameTest::SetUp();
-        char pattern[] = "/tmp/zidovade_gui.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        Put(Path("plain"), "a file, not a folder"); // a folder no file can be written into
+        WriteFile(m_dir / "plain", "a file, not a folder"); // no file can be written into it
     }
     void TearDown() override
     {
-        std::filesystem::remove_all(m_dir);
         if (Closed())
             wxTheApp->ProcessIdle(); // deletes the destroyed window
         else
@@ -138,27 +102,28 @@ class FileFrameTest : public FrameTest
 
     // The window asked to be destroyed: it goes at the next idle time.
     bool Closed() const { return wxPendingDelete.Member(m_frame); }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string Path(const std::string& name) const { return m_dir / name; }
     // A value as the netlister finds it in the file; "-" when the key is not there.
     static std::string InFile(const std::string& path, const char* key)
     {
-        return ParseIni(Slurp(path))->Read(wxString("/Defaults/") + key, "-").ToStdString();
+        return ParseIni(ReadFile(path))->Read(wxString("/Defaults/") + key, "-").ToStdString();
     }
-
-    // The file as start-up loads it, then an option changed on a page: the record holds it and
-    // is no longer saved.
+    // The file as start-up loads it, then an option changed on a page, or not.
     void LoadAndChange(const std::string& path, bool change = true)
     {
-        Put(path, HAND_WRITTEN);
+        WriteFile(path, HAND_WRITTEN);
         ASSERT_TRUE(m_frame->LoadConfig(path));
         m_frame->GetToolBar()->EnableTool(ID_TOOL_GENERATE, true);
-        m_frame->Config().flat_busses = change;
-        m_frame->Config().saved = !change;
+        Rec().flat_busses = change;
+        Rec().saved = !change;
     }
     // A tool pressed as the toolkit reports a click.
     void Tool(int id) { m_frame->GetToolBar()->OnLeftClick(id, false); }
     // A status text; "%s" stands for the scratch folder.
-    wxString Status(const char* text) const { return wxString::Format(text, m_dir.string()); }
+    std::string Status(const char* text) const
+    {
+        return wxString::Format(text, m_dir.Path().string()).utf8_string();
+    }
 
-    std::filesystem::path m_dir;
+    ScratchFolder m_dir;
 };

@@ -30,7 +30,7 @@ struct ExitCase
     int answer;           // to the one question asked; 0: none asked
     const char* generate; // in the file afterwards; nullptr: not a byte changed
     bool closes;
-    const char* status; // nullptr: not looked at; "%s": the scratch folder
+    const char* status; // "%s": the scratch folder; nullptr: the load's, nothing written since
 };
 
 class WayOut : public FileFrameTest, public testing::WithParamInterface<ExitCase>
@@ -42,7 +42,7 @@ TEST_P(WayOut, LeavesTheFileTheNetlisterExpects)
     const ExitCase& c = GetParam();
     const std::string file = Path("netlist.ini");
     LoadAndChange(file, c.state & CHANGED);
-    ConfigRecord& record = m_frame->Config();
+    ConfigRecord& record = Rec();
     record.generate = c.state & FLAG;
     if (c.state & GONE)
         fs::remove(file);
@@ -63,7 +63,7 @@ TEST_P(WayOut, LeavesTheFileTheNetlisterExpects)
     if ((c.state & NO_PATH) && c.answer == wxID_YES)
         dialogs.push_back(Chooser(false, ""));
     {
-        std::optional<WritesFail> full;
+        std::optional<FailingWrites> full;
         if (c.state & FULL_DISK)
             full.emplace();
         // Quit has no control of its own: its command reaches the frame as a tool's does.
@@ -78,16 +78,17 @@ TEST_P(WayOut, LeavesTheFileTheNetlisterExpects)
     }
 
     EXPECT_EQ(Closed(), c.closes);
-    EXPECT_EQ(StatusText(), c.status ? Status(c.status) : StatusText());
+    EXPECT_EQ(StatusText(), Status(c.status ? c.status : "Configuration %s/netlist.ini loaded"));
     if (!c.closes) // the changes stay for another try, and a later save must not hand over
     {
-        EXPECT_EQ(m_frame->Config().flat_busses, bool(c.state & CHANGED));
-        EXPECT_EQ(m_frame->Config().saved, !(c.state & CHANGED));
-        EXPECT_EQ(m_frame->Config().generate, bool(c.state & FLAG));
+        EXPECT_EQ(Rec().flat_busses, bool(c.state & CHANGED));
+        EXPECT_EQ(Rec().saved, !(c.state & CHANGED));
+        EXPECT_EQ(Rec().generate, bool(c.state & FLAG));
     }
     if (!c.generate)
     {
-        EXPECT_EQ(fs::exists(file) ? Slurp(file) : "gone", c.state & GONE ? "gone" : HAND_WRITTEN);
+        EXPECT_EQ(fs::exists(file) ? ReadFile(file) : "gone",
+                  c.state & GONE ? "gone" : HAND_WRITTEN);
         return;
     }
     EXPECT_EQ(InFile(file, "generate"), c.generate);
@@ -97,6 +98,7 @@ TEST_P(WayOut, LeavesTheFileTheNetlisterExpects)
     EXPECT_EQ(InFile(file, "unknown_key"), "-");
 }
 
+const char* const SAVED = "Configuration saved";
 const char* const NO_FILE = "The Configuration file does not exit";
 const char* const DISK_FULL = "Configuration %s/netlist.ini could not be saved: File too large";
 const char* const NOT_A_FOLDER =
@@ -104,19 +106,19 @@ const char* const NOT_A_FOLDER =
 const char* const UNREAD = "Configuration /proc/self/mem could not be read: Input/output error";
 
 const ExitCase WAYS[] = {
-    {"GenerateFlagClear", GENERATE, 0, 0, "yes", true, nullptr},
+    {"GenerateFlagClear", GENERATE, 0, 0, "yes", true, SAVED},
     {"GenerateFlagSet", GENERATE, FLAG, 0, nullptr, true, nullptr},
-    {"GenerateChangedYes", GENERATE, CHANGED, wxID_YES, "yes", true, nullptr},
-    {"GenerateChangedNo", GENERATE, CHANGED, wxID_NO, "yes", true, nullptr},
+    {"GenerateChangedYes", GENERATE, CHANGED, wxID_YES, "yes", true, SAVED},
+    {"GenerateChangedNo", GENERATE, CHANGED, wxID_NO, "yes", true, SAVED},
     {"GenerateChangedNoFlagSet", GENERATE, CHANGED | FLAG, wxID_NO, nullptr, true, nullptr},
     {"GenerateChangedCancel", GENERATE, CHANGED, wxID_CANCEL, nullptr, false, "Netlisting aborted"},
-    {"GenerateNoFileCloseYes", GENERATE, CHANGED | GONE, wxID_YES, "no", true, nullptr},
+    {"GenerateNoFileCloseYes", GENERATE, CHANGED | GONE, wxID_YES, "no", true, SAVED},
     {"GenerateNoFileCloseNo", GENERATE, CHANGED | GONE, wxID_NO, nullptr, true, NO_FILE},
     {"GenerateNoFileCloseCancel", GENERATE, CHANGED | GONE, wxID_CANCEL, nullptr, false, NO_FILE},
     {"GenerateNoPath", GENERATE, CHANGED | NO_PATH, 0, nullptr, false, NO_FILE},
     {"CloseUnchanged", CLOSE, FLAG, 0, nullptr, true, nullptr},
-    {"CloseChangedYes", CLOSE, CHANGED, wxID_YES, "no", true, "Configuration saved"},
-    {"CloseChangedYesFlagSet", CLOSE, CHANGED | FLAG, wxID_YES, "yes", true, nullptr},
+    {"CloseChangedYes", CLOSE, CHANGED, wxID_YES, "no", true, SAVED},
+    {"CloseChangedYesFlagSet", CLOSE, CHANGED | FLAG, wxID_YES, "yes", true, SAVED},
     {"CloseChangedNo", CLOSE, CHANGED, wxID_NO, nullptr, true, nullptr},
     {"CloseChangedCancel", CLOSE, CHANGED, wxID_CANCEL, nullptr, false, nullptr},
     {"QuitChangedNo", QUIT, CHANGED, wxID_NO, nullptr, true, nullptr},

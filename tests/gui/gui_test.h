@@ -32,7 +32,7 @@ class FailingModalHook : public wxTestingModalHook
 #include "app/config_frame.h"
 #include "app/ids.h"
 
-#include <wx/event.h>
+#include <string>
 
 // A fresh main window per test, built as start-up builds it, torn down afterwards.
 class FrameTest : public testing::Test
@@ -41,16 +41,19 @@ class FrameTest : public testing::Test
     void SetUp() override;
     void TearDown() override;
 
-    // Raises the control's own event as a click or a keystroke would, through the real routing.
+    ConfigRecord& Rec() { return m_frame->Config(); }
+    // Raise the control's own event as a click or a keystroke would, through the real routing.
     void Click(int id, bool checked = true);
     void ChooseRadio(int id, int item);
     void Press(int id);
     void TypeText(int id, const wxString& text);
 
-    // Selects the tree node with the given label (exact text), as a user's click would.
+    // Selects a node as a user's click would: by its PageId, or by its exact label.
+    void Show(int pageId);
     void SelectNode(const wxString& label);
-    wxString NodeText(int pageId) const;
-    wxString StatusText() const;
+    wxTreeItemId Node(int pageId) const;
+    std::string NodeText(int pageId) const; // "" when no node has the id
+    std::string StatusText() const;
 
     ConfigFrame* m_frame = nullptr; // wx owns top-level windows
 };

@@ -5,9 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
-#include <wx/log.h>
 #include <wx/radiobox.h>
-#include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
 #include <wx/treectrl.h>
@@ -21,18 +19,22 @@ class TestApp : public wxApp
     bool OnInit() override { return true; }
 };
 
-wxTreeItemId FindByText(wxTreeCtrl* tree, const wxTreeItemId& node, const wxString& text)
+wxTreeItemId FindByText(wxTreeCtrl* tree, const wxString& text)
 {
-    if (!node.IsOk())
-        return {};
-    if (tree->GetItemText(node) == text)
-        return node;
-    wxTreeItemIdValue cookie;
-    for (auto child = tree->GetFirstChild(node, cookie); child.IsOk();
-         child = tree->GetNextChild(node, cookie))
-        if (auto found = FindByText(tree, child, text); found.IsOk())
-            return found;
+    for (auto node = tree->GetRootItem(); node.IsOk(); node = tree->GetNext(node))
+        if (tree->GetItemText(node) == text)
+            return node;
     return {};
+}
+
+// The control's own event, as the toolkit raises it.
+void Raise(wxWindow* control, wxEventType type, int value, const wxString& text = {})
+{
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(value);
+    event.SetString(text);
+    control->HandleWindowEvent(event);
 }
 
 } // namespace
@@ -54,10 +56,7 @@ void FrameTest::Click(int id, bool checked)
     auto* box = m_frame->FindCtrl<wxCheckBox>(id);
     ASSERT_NE(box, nullptr) << "no check box " << id;
     box->SetValue(checked);
-    wxCommandEvent event(wxEVT_CHECKBOX, id);
-    event.SetEventObject(box);
-    event.SetInt(checked);
-    box->HandleWindowEvent(event);
+    Raise(box, wxEVT_CHECKBOX, checked);
 }
 
 void FrameTest::ChooseRadio(int id, int item)
@@ -65,45 +64,48 @@ void FrameTest::ChooseRadio(int id, int item)
     auto* radio = m_frame->FindCtrl<wxRadioBox>(id);
     ASSERT_NE(radio, nullptr) << "no radio box " << id;
     radio->SetSelection(item);
-    wxCommandEvent event(wxEVT_RADIOBOX, id);
-    event.SetEventObject(radio);
-    event.SetInt(item);
-    event.SetString(radio->GetString(item));
-    radio->HandleWindowEvent(event);
+    Raise(radio, wxEVT_RADIOBOX, item, radio->GetString(item));
 }
 
 void FrameTest::Press(int id)
 {
     wxWindow* button = m_frame->FindWindow(id);
     ASSERT_NE(button, nullptr) << "no button " << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
+    Raise(button, wxEVT_BUTTON, 0);
 }
 
 void FrameTest::TypeText(int id, const wxString& text)
 {
-    auto* entry = dynamic_cast<wxTextEntry*>(m_frame->FindWindow(id));
+    auto* entry = m_frame->FindCtrl<wxTextEntry>(id);
     ASSERT_NE(entry, nullptr) << "no text entry " << id;
     entry->SetValue(text); // raises the control's own text event, as typing does
 }
 
+void FrameTest::Show(int pageId) { m_frame->Tree()->SelectItem(Node(pageId)); }
+
 void FrameTest::SelectNode(const wxString& label)
 {
-    wxTreeCtrl* tree = m_frame->Tree();
-    const wxTreeItemId node = FindByText(tree, tree->GetRootItem(), label);
+    const wxTreeItemId node = FindByText(m_frame->Tree(), label);
     ASSERT_TRUE(node.IsOk()) << "no node " << label.utf8_str().data();
-    tree->SelectItem(node);
+    m_frame->Tree()->SelectItem(node);
 }
 
-wxString FrameTest::NodeText(int pageId) const
+wxTreeItemId FrameTest::Node(int pageId) const
 {
     wxTreeCtrl* tree = m_frame->Tree();
-    const wxTreeItemId node = ConfigFrame::FindNodeByPageId(tree, pageId, tree->GetRootItem());
-    return node.IsOk() ? tree->GetItemText(node) : wxString();
+    return ConfigFrame::FindNodeByPageId(tree, pageId, tree->GetRootItem());
 }
 
-wxString FrameTest::StatusText() const { return m_frame->GetStatusBar()->GetStatusText(0); }
+std::string FrameTest::NodeText(int pageId) const
+{
+    const wxTreeItemId node = Node(pageId);
+    return node.IsOk() ? m_frame->Tree()->GetItemText(node).utf8_string() : "";
+}
+
+std::string FrameTest::StatusText() const
+{
+    return m_frame->GetStatusBar()->GetStatusText(0).utf8_string();
+}
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,8 @@
 #include "tests/gui/gui_test.h"
 
+#include "config/ini_file.h"
 #include "config/text_conv.h"
+#include "tests/test_files.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -12,15 +14,9 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
-#include <tuple>
 #include <type_traits>
-#include <vector>
-
-#include <stdlib.h>
 
 namespace
 {
@@ -61,13 +57,6 @@ template <class Dialog> struct Answer : wxExpectModalBase<Dialog, Answer<Dialog>
 class OptionPage : public FrameTest
 {
   protected:
-    ConfigRecord& Rec() { return m_frame->Config(); }
-    wxTreeItemId Node(int page) const
-    {
-        return ConfigFrame::FindNodeByPageId(m_frame->Tree(), page, m_frame->Tree()->GetRootItem());
-    }
-    // As a user's click would: shows the node's page.
-    void Show(int page) { m_frame->Tree()->SelectItem(Node(page)); }
     // Leaves out the children of `refilled` (all leaves). GetNext is the generic tree control's
     // pre-order walk, which GTK builds use.
     Labels Tree(int refilled = PAGE_ID_NONE) const
@@ -78,11 +67,6 @@ class OptionPage : public FrameTest
             if (!refilled || tree->GetItemParent(node) != Node(refilled))
                 out[node.GetID()] = tree->GetItemText(node).utf8_string();
         return out;
-    }
-    Labels With(Labels labels, int page, const std::string& label) const
-    {
-        labels[Node(page).GetID()] = label;
-        return labels;
     }
     // The labels of the node's children, "|" between them.
     std::string Children(int page) const
@@ -124,62 +108,75 @@ class OptionPage : public FrameTest
     }
 };
 
-// The label's text comes from the tree: a handler writing another node's text shows up. A flag
-// enables its dependent control at once, without re-showing the page (which would take the
-// focus) or changing the dependent's value.
-TEST_F(OptionPage, CheckBoxesWriteTheirFieldAndRewriteOnlyTheirNode)
+// The file's text with one key's value replaced.
+std::string WithValue(std::string file, const std::string& key, const char* value)
+{
+    const size_t at = file.find("\n" + key + "=") + key.size() + 2;
+    return file.replace(at, file.find('\n', at) - at, value);
+}
+
+// Each box writes the key it stands for and rewrites only its own node's label. A flag enables
+// its dependent control at once, without re-showing the page (which would take the focus) or
+// changing the dependent's value.
+TEST_F(OptionPage, CheckBoxesWriteTheirKeyAndRewriteOnlyTheirNode)
 {
     Rec().backup_extension = ".old"; // not the default, which a reset would bring back
-    using R = ConfigRecord;
-    // The last: the control the box enables, 0 for none.
-    const std::tuple<int, bool R::*, int, int> boxes[] = {
-        {ID_FLATTEN_NETLIST, &R::flat, NODE_FLATTEN_NETLIST, 0},
-        {ID_FLATTEN_BUSSES, &R::flat_busses, NODE_FLATTEN_BUSSES, 0},
-        {ID_ADD_GLOBAL, &R::add_global, NODE_ADD_GLOBAL, 0},
-        {ID_ADD_DC_SOURCES, &R::add_dc_sources, NODE_ADD_DC_SOURCES, 0},
-        {ID_OPEN_CONFIG_DIALOG, &R::open_config_dialog, NODE_OPEN_CONFIG_DIALOG, 0},
-        {ID_BACKUP_NETLIST, &R::create_backup_file, NODE_BACKUP_NETLIST, ID_BACKUP_EXTENSION},
-        {ID_SHOW_NETLIST, &R::show_nsx, NODE_SHOW_NETLIST, 0},
-        {ID_SHOW_PATTERN, &R::show_pat, NODE_SHOW_PATTERN, 0},
-        {ID_RUN_ORVIK, &R::run_orvik, NODE_RUN_ORVIK, ID_LOAD_CIRCUIT},
-        {ID_LOAD_CIRCUIT, &R::load_circuit, NODE_LOAD_CIRCUIT, 0},
-        {ID_SPICE_ADD_PREFIX, &R::add_always_prefix, NODE_SPICE_ADD_PREFIX, 0},
-        {ID_SPICE_ADD_UNIT, &R::add_unit, NODE_SPICE_ADD_UNIT, 0},
-        {ID_SPICE_ADD_MOS_FACTOR, &R::add_mos_multi_prefix, NODE_SPICE_ADD_MOS_FACTOR, 0}};
-    for (const auto& [id, field, node, dependent] : boxes)
+    const struct
     {
-        SCOPED_TRACE(id);
-        Show(node);
-        wxWindow* box = m_frame->FindWindow(id);
-        ASSERT_TRUE(box && box->IsShownOnScreen()) << "not on the page of its node";
-        box->SetFocus();
+        int id;
+        const char* key;
+        const char* label;
+        int dependent; // the control the box enables; 0 for none
+    } boxes[] = {{ID_FLATTEN_NETLIST, "flat", "Flatten netlist", 0},
+                 {ID_FLATTEN_BUSSES, "flat_busses", "Flatten busses", 0},
+                 {ID_ADD_GLOBAL, "add_global", "Add .GLOBAL directive", 0},
+                 {ID_ADD_DC_SOURCES, "add_dc_sources", "Add DC sources", 0},
+                 {ID_OPEN_CONFIG_DIALOG, "open_config_dialog", "Open configuration tool", 0},
+                 {ID_BACKUP_NETLIST, "create_backup_file", "Backup netlist", ID_BACKUP_EXTENSION},
+                 {ID_SHOW_NETLIST, "show_nsx", "Show netlist", 0},
+                 {ID_SHOW_PATTERN, "show_pat", "Show pattern", 0},
+                 {ID_RUN_ORVIK, "run_orvik", "Run ORVIK", ID_LOAD_CIRCUIT},
+                 {ID_LOAD_CIRCUIT, "show_in_orvik", "Load circuit", 0},
+                 {ID_SPICE_ADD_PREFIX, "add_always_prefix", "Add prefix", 0},
+                 {ID_SPICE_ADD_UNIT, "add_unit", "Add units", 0},
+                 {ID_SPICE_ADD_MOS_FACTOR, "add_mos_multi_prefix", "Add MOS factors", 0}};
+    for (const auto& box : boxes)
+    {
+        SCOPED_TRACE(box.key);
+        wxWindow* control = m_frame->FindWindow(box.id);
+        const bool initial = m_frame->FindCtrl<wxCheckBox>(box.id)->GetValue();
+        const std::string before = FormatIni(Rec());
+        const Labels labels = Tree();
+        wxTreeItemId node;
+        for (const auto& [id, label] : labels)
+            if (label == std::string(box.label) + (initial ? ": Yes" : ": No"))
+                node = wxTreeItemId(id);
+        ASSERT_TRUE(node.IsOk());
+        m_frame->Tree()->SelectItem(node);
+        ASSERT_TRUE(control->IsShownOnScreen()) << "not on the page of its node";
+        control->SetFocus();
         wxYield();
-        ASSERT_EQ(wxWindow::FindFocus(), box);
-        const bool initial = Rec().*field;
-        const Labels before = Tree();
-        const std::string label = before.at(Node(node).GetID());
+        ASSERT_EQ(wxWindow::FindFocus(), control);
         for (const bool value : {!initial, initial})
         {
             Rec().saved = true;
-            Click(id, value);
+            Click(box.id, value);
             wxYield();
-            EXPECT_EQ(Rec().*field, value);
+            EXPECT_EQ(FormatIni(Rec()), WithValue(before, box.key, value ? "yes" : "no"));
             EXPECT_FALSE(Rec().saved);
-            EXPECT_EQ(Tree(),
-                      With(before, node,
-                           label.substr(0, label.rfind(": ")) + (value ? ": Yes" : ": No")));
-            EXPECT_EQ(wxWindow::FindFocus(), box) << "re-showing the page took the focus";
-            EXPECT_TRUE(!dependent || m_frame->FindWindow(dependent)->IsEnabled() == value);
+            Labels expected = labels;
+            expected[node.GetID()] = std::string(box.label) + (value ? ": Yes" : ": No");
+            EXPECT_EQ(Tree(), expected);
+            EXPECT_EQ(wxWindow::FindFocus(), control) << "re-showing the page took the focus";
+            EXPECT_TRUE(!box.dependent || m_frame->FindWindow(box.dependent)->IsEnabled() == value);
         }
     }
-    EXPECT_TRUE(Rec().backup_extension == ".old" && Rec().load_circuit);
     EXPECT_EQ(m_frame->FindCtrl<wxComboBox>(ID_BACKUP_EXTENSION)->GetValue(), ".old");
 }
 
-// The page's controls, from the node "Spice". The default language, from another item each time,
-// rewrites only its own node. The boxes refill the children of the selected node: the selection
-// moves to the parent only once that node is gone, and the page is neither reloaded nor hidden,
-// nor loses the focus.
+// The default language, from another item each time, rewrites only its own node. The boxes
+// refill the children of the selected node: the selection moves to the parent only once that
+// node is gone, and the page is neither reloaded nor hidden, nor loses the focus.
 TEST_F(OptionPage, NetlistTypeControlsRelabelTheDefaultAndRefillTheLanguages)
 {
     SelectNode("Spice");
@@ -189,36 +186,44 @@ TEST_F(OptionPage, NetlistTypeControlsRelabelTheDefaultAndRefillTheLanguages)
     verilog->SetFocus();
     wxYield();
     ASSERT_EQ(wxWindow::FindFocus(), verilog);
-    const std::tuple<int, char, const char*, std::vector<bool>, const char*> cases[] = {
-        {1, 'D', "Verilog", {true, true, true}, "Spice|Verilog|VHDL"},
-        {2, 'V', "VHDL", {true, false, true}, "Spice|VHDL"},
-        {0, 'A', "Spice", {false, true, false}, "Verilog"},
-        {1, 'D', "Verilog", {false, false, false}, ""}};
-    for (const auto& [item, code, name, allowed, children] : cases)
+    const struct
+    {
+        int item;
+        char code;
+        const char* label;
+        bool allowed[3]; // Spice, Verilog, VHDL
+        const char* children;
+    } cases[] = {{1, 'D', "Verilog", {true, true, true}, "Spice|Verilog|VHDL"},
+                 {2, 'V', "VHDL", {true, false, true}, "Spice|VHDL"},
+                 {0, 'A', "Spice", {false, true, false}, "Verilog"},
+                 {1, 'D', "Verilog", {false, false, false}, ""}};
+    for (const auto& c : cases)
     {
         Rec().saved = true;
-        const Labels before = Tree();
-        ChooseRadio(ID_DEFAULT_LANGUAGE, item);
-        EXPECT_EQ(Rec().default_orviktype, code);
+        Labels expected = Tree();
+        ChooseRadio(ID_DEFAULT_LANGUAGE, c.item);
+        EXPECT_EQ(Rec().default_orviktype, c.code);
         EXPECT_FALSE(Rec().saved);
-        EXPECT_EQ(Tree(),
-                  With(before, NODE_DEFAULT_LANGUAGE, std::string("Default language: ") + name));
+        expected[Node(NODE_DEFAULT_LANGUAGE).GetID()] = std::string("Default language: ") + c.label;
+        EXPECT_EQ(Tree(), expected);
         Rec().saved = true;
         const Labels others = Tree(NODE_NETLIST_TYPE);
         // Ticks first, then clears: every box (ids in a row) goes through its own handler.
         for (const bool pass : {true, false})
             for (int i = 0; i < 3; ++i)
-                if (allowed[i] == pass)
+                if (c.allowed[i] == pass)
                     Click(ID_ALLOW_SPICE + i, pass);
         wxYield();
-        EXPECT_EQ((std::vector<bool>{Rec().spice, Rec().verilog, Rec().vhdl}), allowed);
+        EXPECT_EQ(Rec().spice, c.allowed[0]);
+        EXPECT_EQ(Rec().verilog, c.allowed[1]);
+        EXPECT_EQ(Rec().vhdl, c.allowed[2]);
         EXPECT_FALSE(Rec().saved);
-        EXPECT_EQ(Children(NODE_NETLIST_TYPE), children);
+        EXPECT_EQ(Children(NODE_NETLIST_TYPE), c.children);
         // wx cannot expand a node without children.
-        EXPECT_EQ(m_frame->Tree()->IsExpanded(Node(NODE_NETLIST_TYPE)), *children != 0);
+        EXPECT_EQ(m_frame->Tree()->IsExpanded(Node(NODE_NETLIST_TYPE)), *c.children != 0);
         EXPECT_EQ(Tree(NODE_NETLIST_TYPE), others);
         EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()),
-                  allowed[0] ? "Spice" : "Netlist type");
+                  c.allowed[0] ? "Spice" : "Netlist type");
         EXPECT_TRUE(flatten->IsShownOnScreen() && flatten->GetValue());
         EXPECT_EQ(wxWindow::FindFocus(), verilog);
     }
@@ -234,7 +239,7 @@ TEST_F(OptionPage, ExtensionBoxStoresEachKeystrokeAndKeepsFocusAndCaret)
     box->SetFocus();
     wxYield();
     ASSERT_EQ(wxWindow::FindFocus(), box);
-    const Labels before = Tree();
+    Labels expected = Tree();
     wxUIActionSimulator keys;
     const std::string typed = ".bak";
     for (size_t i = 1; i <= typed.size(); ++i)
@@ -247,59 +252,65 @@ TEST_F(OptionPage, ExtensionBoxStoresEachKeystrokeAndKeepsFocusAndCaret)
         EXPECT_EQ(box->GetInsertionPoint(), long(i));
         EXPECT_EQ(wxWindow::FindFocus(), box);
     }
-    EXPECT_EQ(Tree(), With(before, NODE_BACKUP_EXTENSION, "Backup extention: \".bak\""));
+    expected[Node(NODE_BACKUP_EXTENSION).GetID()] = "Backup extention: \".bak\"";
+    EXPECT_EQ(Tree(), expected);
     // Stored as typed, an emptied box as empty text.
     for (const char* text : {" sauvegard\xc3\xa9", ""})
     {
         TypeText(ID_BACKUP_EXTENSION, wxString::FromUTF8(text));
         EXPECT_EQ(Rec().backup_extension, text);
-        EXPECT_EQ(NodeText(NODE_BACKUP_EXTENSION).utf8_string(),
+        EXPECT_EQ(NodeText(NODE_BACKUP_EXTENSION),
                   std::string("Backup extention: \"") + text + "\"");
     }
 }
 
 TEST_F(OptionPage, ChoosersAddOnlyAConfirmedPathNotShownYet)
 {
-    // The file chooser needs real files.
-    char dir[] = "/tmp/zidovade-libs-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string in = std::string(dir) + "/";
+    const ScratchFolder dir; // the file chooser needs real files
     for (const char* name : {"cells.lib", "Cells.lib"})
-        std::ofstream(in + name) << "* library\n";
-    const LibraryPathList listed = {"/opt/biblioth\xe8que", in + "cells.lib"}; // Latin-1 bytes
-    const std::tuple<bool, std::string, int, bool> cases[] = {
-        {true, in + "d\xc3\xa9", wxID_OK, true},
-        {true, in + "other", wxID_CANCEL, false},
-        {true, "/opt/biblioth\xc3\xa8que", wxID_OK, false},
-        {false, in + "Cells.lib", wxID_OK, true},
-        {false, in + "Cells.lib", wxID_CANCEL, false},
-        {false, in + "cells.lib", wxID_OK, false}};
-    for (const auto& [isDir, path, answer, added] : cases)
+        WriteFile(dir / name, "* library\n");
+    const LibraryPathList listed = {"/opt/biblioth\xe8que", dir / "cells.lib"}; // Latin-1 bytes
+    const struct
     {
-        SCOPED_TRACE(path);
+        bool folder;
+        std::string path;
+        int answer;
+        bool added;
+    } cases[] = {{true, dir / "d\xc3\xa9", wxID_OK, true},
+                 {true, dir / "other", wxID_CANCEL, false},
+                 {true, "/opt/biblioth\xc3\xa8que", wxID_OK, false},
+                 {false, dir / "Cells.lib", wxID_OK, true},
+                 {false, dir / "Cells.lib", wxID_CANCEL, false},
+                 {false, dir / "cells.lib", wxID_OK, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
         ShowPaths(listed);
         const Labels before = Tree(NODE_LIBRARIES);
-        isDir ? Choose<wxDirDialog>(ID_ADD_LIBRARY_PATH, path, answer)
-              : Choose<wxFileDialog>(ID_ADD_LIBRARY_FILE, path, answer);
+        c.folder ? Choose<wxDirDialog>(ID_ADD_LIBRARY_PATH, c.path, c.answer)
+                 : Choose<wxFileDialog>(ID_ADD_LIBRARY_FILE, c.path, c.answer);
         LibraryPathList expected = listed;
-        if (added)
-            expected.push_back(path);
+        if (c.added)
+            expected.push_back(c.path);
         ExpectPaths(expected);
         EXPECT_EQ(Tree(NODE_LIBRARIES), before);
     }
-    std::filesystem::remove_all(dir);
 }
 
 // A selected entry, as a click selects it, shows in the status bar and changes nothing else.
 TEST_F(OptionPage, RemoveTakesTheFirstEntryShownAsTheSelection)
 {
-    const std::tuple<LibraryPathList, int, LibraryPathList> cases[] = {
-        {{"/a"}, 0, {}},
-        {{"/a", "/b"}, wxNOT_FOUND, {"/a", "/b"}},
-        // Two equal entries can only come from a file.
-        {{"/x", "/dup", "/y", "/dup"}, 3, {"/x", "/y", "/dup"}},
-        {{"/opt/biblioth\xe8que", "/opt/lib"}, 0, {"/opt/lib"}}};
-    for (const auto& [paths, selected, expected] : cases)
+    const struct
+    {
+        LibraryPathList paths;
+        int selected;
+        LibraryPathList left;
+    } cases[] = {{{"/a"}, 0, {}},
+                 {{"/a", "/b"}, wxNOT_FOUND, {"/a", "/b"}},
+                 // Two equal entries can only come from a file.
+                 {{"/x", "/dup", "/y", "/dup"}, 3, {"/x", "/y", "/dup"}},
+                 {{"/opt/biblioth\xe8que", "/opt/lib"}, 0, {"/opt/lib"}}};
+    for (const auto& [paths, selected, left] : cases)
     {
         ShowPaths(paths);
         const Labels all = Tree(), others = Tree(NODE_LIBRARIES);
@@ -310,13 +321,13 @@ TEST_F(OptionPage, RemoveTakesTheFirstEntryShownAsTheSelection)
             wxCommandEvent event(wxEVT_LISTBOX, ID_LIBRARY_PATH_LIST);
             event.SetString(list->GetString(selected));
             list->HandleWindowEvent(event);
-            EXPECT_EQ(StatusText().utf8_string(), ToWx(paths[selected]).utf8_string());
+            EXPECT_EQ(StatusText(), ToWx(paths[selected]).utf8_string());
             EXPECT_FALSE(Rec().saved);
             EXPECT_EQ(Tree(), all);
             Rec().saved = true;
         }
         Press(ID_REMOVE_LIBRARY_PATH);
-        ExpectPaths(expected);
+        ExpectPaths(left);
         EXPECT_EQ(Tree(NODE_LIBRARIES), others);
     }
 }

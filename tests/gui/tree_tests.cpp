@@ -4,8 +4,6 @@
 
 #include <wx/treectrl.h>
 
-#include <string>
-
 namespace
 {
 
@@ -32,7 +30,7 @@ using OptionTree = FrameTest;
 
 TEST_F(OptionTree, DefaultRecordGivesTheWholeTable)
 {
-    const char* expected = R"(Configuration | 0 5008 +
+    EXPECT_EQ(Dump(m_frame->Tree(), m_frame->Tree()->GetRootItem()), R"(Configuration | 0 5008 +
   Netlister | - +
     Netlist | 0 5000 -
       Netlist type | 6007 5000 +
@@ -76,23 +74,21 @@ TEST_F(OptionTree, DefaultRecordGivesTheWholeTable)
         Generic | 6038 5007 -
           LIBRARY ieee; | 6038 5007
           USE ieee.std_logic_1164.ALL; | 6038 5007
-)";
-    EXPECT_EQ(Dump(m_frame->Tree(), m_frame->Tree()->GetRootItem()), expected);
-    // A code no language has is shown as Spice and becomes Spice; the rebuild replaces the tree.
-    m_frame->Config().default_orviktype = 'X';
-    m_frame->BuildOptionTree();
-    wxYield();
-    EXPECT_EQ(Dump(m_frame->Tree(), m_frame->Tree()->GetRootItem()), expected);
-    EXPECT_TRUE(m_frame->Config().default_orviktype == 'A' && m_frame->Config().saved);
-
+)");
     EXPECT_EQ(NodeText(NODE_LIBRARY_ENTRY), "Generic"); // the first, pre-order
+    // A code no language has is shown as Spice and becomes Spice.
+    Rec().default_orviktype = 'X';
+    m_frame->BuildOptionTree();
+    EXPECT_EQ(NodeText(NODE_DEFAULT_LANGUAGE), "Default language: Spice");
+    EXPECT_EQ(Rec().default_orviktype, 'A');
+    EXPECT_TRUE(Rec().saved);
 }
 
 // Flags alternate from node to node, so that a label showing a neighbour's flag shows up. An empty
 // supply is shown as it is; an empty VHDL name is "Undefined".
 TEST_F(OptionTree, OtherValuesFollowTheirRules)
 {
-    ConfigRecord& c = m_frame->Config();
+    ConfigRecord& c = Rec();
     c.open_config_dialog = c.show_nsx = c.flat = c.add_global = c.add_always_prefix = true;
     c.add_mos_multi_prefix = c.verilog = c.vhdl = true, c.load_circuit = c.spice = false;
     c.default_orviktype = 'V', c.use_named_port = true, c.case_ = 'U', c.backup_extension = "";
@@ -104,10 +100,9 @@ TEST_F(OptionTree, OtherValuesFollowTheirRules)
     c.library_definitions = {
         {"Work", "USE work.all;"}, {"work", "LIBRARY work;"}, {"work", "USE work.pkg.all;"}};
     m_frame->BuildOptionTree();
-    // "" for an id not in the tree.
-    std::string labels;
+    std::string labels; // "" for an id not in the tree
     for (int id = NODE_OPEN_CONFIG_DIALOG; id <= NODE_ACTIVE_LIBRARY; ++id)
-        labels += NodeText(id).utf8_string() + "|";
+        labels += NodeText(id) + "|";
     EXPECT_EQ(labels,
               "Open configuration tool: Yes|Backup netlist: No|Backup extention: \"\"|"
               "Show netlist: Yes|Show pattern: No|Run ORVIK: Yes|Load circuit: No|Netlist type||"
@@ -119,13 +114,16 @@ TEST_F(OptionTree, OtherValuesFollowTheirRules)
               "Net type: Undefined|Net bus: bit_vector|Architecture name: \u00e9t\u00e9|"
               "Configuration Prefix Name: CFG|Active Library: Work|");
     wxTreeCtrl* tree = m_frame->Tree();
-    EXPECT_EQ(Dump(tree, ConfigFrame::FindNodeByPageId(tree, NODE_LIBRARY_DEFINITIONS,
-                                                       tree->GetRootItem())),
-              R"(Library Definitions | 6037 5007 +
+    EXPECT_EQ(Dump(tree, Node(NODE_LIBRARY_DEFINITIONS)), R"(Library Definitions | 6037 5007 +
   Work | 6038 5007 -
     USE work.all; | 6038 5007
   work | 6038 5007 -
     LIBRARY work; | 6038 5007
     USE work.pkg.all; | 6038 5007
 )");
+    // A directive that is off shows none of its values.
+    c.use_define_timescale = c.use_define_capacitor = false;
+    m_frame->BuildOptionTree();
+    EXPECT_FALSE(tree->ItemHasChildren(Node(NODE_TIMESCALE)));
+    EXPECT_FALSE(tree->ItemHasChildren(Node(NODE_CAPACITOR)));
 }

@@ -2,6 +2,7 @@
 // its own process, driven by real X input, judged by its exit status and the file alone.
 #include "config/ini_file.h"
 #include "resources/image_data.h"
+#include "tests/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <spawn.h>
@@ -23,13 +23,12 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
 namespace
 {
-
-namespace fs = std::filesystem;
 
 // Asks again until the answer comes; generous, as a loaded machine starts GTK slowly.
 template <class Ask> auto Poll(Ask ask)
@@ -41,10 +40,44 @@ template <class Ask> auto Poll(Ask ask)
     return answer;
 }
 
-std::string Slurp(const fs::path& path)
+constexpr const char* CONFIG = "; the netlister's configuration\n"
+                               "[Defaults]\nspice=yes\nflat_busses=yes\ngenerate=no\n"
+                               "[Verilog]\ncase=L\n";
+
+// The program started as the netlister starts it, with one argument, the configuration file.
+pid_t Start(const std::string& file, char** environment)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    char* argv[] = {const_cast<char*>(PROGRAM), const_cast<char*>(file.c_str()), nullptr};
+    pid_t pid = -1;
+    return posix_spawn(&pid, PROGRAM, nullptr, nullptr, argv, environment) == 0 ? pid : -1;
+}
+
+// The raw wait status once the program has ended by itself (0: exit status 0), or nothing.
+std::optional<int> Ended(pid_t pid)
+{
+    int raw = 0;
+    if (Poll([&] { return waitpid(pid, &raw, WNOHANG) == pid; }))
+        return raw;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return std::nullopt;
+}
+
+// Without a display the toolkit cannot start; the netlister must still see status 0 and its
+// file as it was.
+TEST(NoDisplay, EndsWithStatusZeroAndLeavesTheFile)
+{
+    const ScratchFolder dir;
+    WriteFile(dir / "netlist.ini", CONFIG);
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable)
+        if (strncmp(*variable, "DISPLAY=", 8) != 0 && strncmp(*variable, "WAYLAND_DISPLAY=", 16))
+            environment.push_back(*variable);
+    environment.push_back(nullptr);
+    const pid_t pid = Start(dir / "netlist.ini", environment.data());
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(Ended(pid), 0) << "raw wait status; none: it did not end";
+    EXPECT_EQ(ReadFile(dir / "netlist.ini"), CONFIG);
 }
 
 // The program started as the netlister starts it, with one argument, the configuration file, and
@@ -62,32 +95,24 @@ class HandOff : public testing::Test
         XWarpPointer(m_display, None, DefaultRootWindow(m_display), 0, 0, 0, 0,
                      DisplayWidth(m_display, 0) - 1, DisplayHeight(m_display, 0) - 1);
         XFlush(m_display);
-        char pattern[] = "/tmp/zidovade_process.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_file = fs::path(pattern) / "netlist.ini";
-        std::ofstream(m_file, std::ios::binary) << CONFIG;
-
-        char* argv[] = {const_cast<char*>(PROGRAM), const_cast<char*>(m_file.c_str()), nullptr};
-        ASSERT_EQ(posix_spawn(&m_pid, PROGRAM, nullptr, nullptr, argv, environ), 0);
+        WriteFile(m_file, CONFIG);
+        m_pid = Start(m_file, environ);
+        ASSERT_GT(m_pid, 0);
         m_window = StartedWindow();
         ASSERT_NE(m_window, 0u) << "no window with an enabled Generate tool";
     }
     void TearDown() override
     {
-        if (m_pid > 0 && !m_status && kill(m_pid, SIGKILL) == 0)
+        if (m_pid > 0 && !m_ended && kill(m_pid, SIGKILL) == 0)
             waitpid(m_pid, nullptr, 0);
         if (m_display)
             XCloseDisplay(m_display);
-        fs::remove_all(m_file.parent_path());
     }
 
-    // The raw wait status once the program has ended by itself (0: exit status 0), or nothing.
     std::optional<int> Ended()
     {
-        int raw = 0;
-        if (Poll([&] { return waitpid(m_pid, &raw, WNOHANG) == m_pid; }))
-            m_status = raw;
-        return m_status;
+        m_ended = true;
+        return ::Ended(m_pid);
     }
 
     // Only once start-up has loaded the file is the Generate tool enabled, and the toolkit greys
@@ -149,14 +174,11 @@ class HandOff : public testing::Test
         return std::nullopt;
     }
 
-    static constexpr const char* CONFIG = "; the netlister's configuration\n"
-                                          "[Defaults]\nspice=yes\nflat_busses=yes\ngenerate=no\n"
-                                          "[Verilog]\ncase=L\n";
-
     Display* m_display = XOpenDisplay(nullptr);
-    fs::path m_file;
+    ScratchFolder m_dir;
+    std::string m_file = m_dir / "netlist.ini";
     pid_t m_pid = -1;
-    std::optional<int> m_status;
+    bool m_ended = false;
     Window m_window = 0;
     std::optional<std::pair<int, int>> m_generateTool;
 };
@@ -169,7 +191,7 @@ TEST_F(HandOff, GenerateToolWritesYesAndEndsWithStatusZero)
                               std::to_string(x) + " " + std::to_string(y) + " sleep 0.3 click 1";
     ASSERT_EQ(std::system(click.c_str()), 0) << "xdotool missing or failed";
     EXPECT_EQ(Ended(), 0) << "raw wait status; none: it did not end";
-    EXPECT_EQ(ParseIni(Slurp(m_file))->Read("/Defaults/generate", "-"), "yes");
+    EXPECT_EQ(ParseIni(ReadFile(m_file))->Read("/Defaults/generate", "-"), "yes");
 }
 
 TEST_F(HandOff, ClosedByTheWindowManagerLeavesTheFileAsItWas)
@@ -184,7 +206,7 @@ TEST_F(HandOff, ClosedByTheWindowManagerLeavesTheFileAsItWas)
     XSendEvent(m_display, m_window, False, NoEventMask, &event);
     XFlush(m_display);
     EXPECT_EQ(Ended(), 0) << "raw wait status; none: it did not end";
-    EXPECT_EQ(Slurp(m_file), CONFIG);
+    EXPECT_EQ(ReadFile(m_file), CONFIG);
 }
 
 } // namespace
