@@ -80,6 +80,15 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID id, const wxString& title,
         case ID_PAGE_SPICE:
             BuildSpicePage(page, true, true);
             break;
+        case ID_PAGE_VHDL_OPTIONS:
+            BuildVhdlOptionsPage(page, true, true);
+            break;
+        case ID_PAGE_VERILOG_OPTIONS:
+            BuildVerilogOptionsPage(page, true, true);
+            break;
+        case ID_PAGE_VERILOG_DIRECTIVES:
+            BuildVerilogDirectivesPage(page, true, true);
+            break;
         default: // pages not built yet stay empty panels
             break;
         }

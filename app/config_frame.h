@@ -50,6 +50,8 @@ class ConfigFrame : public wxFrame
     // Page selection.
     void ShowPage(wxWindow* page, int pageId);
     void RefreshCurrentPage();
+    // Lists the defined libraries in the VHDL options page and keeps the active one among them.
+    void FillActiveLibraryChoice();
 
   private:
     // Window tree (app/config_frame.cpp).
@@ -92,15 +94,17 @@ class ConfigFrame : public wxFrame
     // Page selection (tree/page_selection.cpp); each page's own loader is in its source.
     void OnTreeSelChanged(wxTreeEvent& event);
     void LoadPageControls(wxWindow* page, int pageId);
-    void LoadYesNoBoxes(const wxWindow* page);
+    // The page's controls of the option tables (pages/option_tables.cpp).
+    void LoadOptionControls(const wxWindow* page);
     void OnExpandNode(wxCommandEvent& event);
     void OnCollapseNode(wxCommandEvent& event);
     void OnInternalIdle() override;
     SelectionKeeper m_selection;
 
-    // The check box of a yes/no option: its field, the unsaved mark, its node's label
-    // (pages/yes_no_options.cpp).
+    // The change a yes/no or text option's control makes: its field, the unsaved mark, its
+    // node's label (pages/option_tables.cpp).
     void StoreYesNo(const wxCommandEvent& event);
+    void StoreText(const wxCommandEvent& event);
 
     // Netlist type page (pages/netlist_type_page.cpp).
     wxSizer* BuildNetlistTypePage(wxWindow* parent, bool callFit, bool setSizer);
@@ -140,6 +144,9 @@ class ConfigFrame : public wxFrame
     void OnSpiceAddMosFactor(wxCommandEvent& event);
 
     // Verilog options page (pages/verilog_options_page.cpp).
+    wxSizer* BuildVerilogOptionsPage(wxWindow* parent, bool callFit, bool setSizer);
+    void LoadVerilogOptionsPage();
+    void ApplySupplyRule();
     void OnVerilogConnectivity(wxCommandEvent& event);
     void OnVerilogCase(wxCommandEvent& event);
     void OnVerilogGlobalNet(wxCommandEvent& event);
@@ -147,6 +154,8 @@ class ConfigFrame : public wxFrame
     void OnVerilogSupply0(wxCommandEvent& event);
 
     // Verilog directives page (pages/verilog_directives_page.cpp).
+    wxSizer* BuildVerilogDirectivesPage(wxWindow* parent, bool callFit, bool setSizer);
+    void LoadVerilogDirectivesPage();
     void OnTimescaleDefine(wxCommandEvent& event);
     void OnTimescaleUnit(wxCommandEvent& event);
     void OnTimescalePrecision(wxCommandEvent& event);
@@ -155,6 +164,7 @@ class ConfigFrame : public wxFrame
     void OnCapacitorDelay(wxCommandEvent& event);
 
     // VHDL options page (pages/vhdl_options_page.cpp).
+    wxSizer* BuildVhdlOptionsPage(wxWindow* parent, bool callFit, bool setSizer);
     void OnNetType(wxCommandEvent& event);
     void OnBusType(wxCommandEvent& event);
     void OnArchitectureName(wxCommandEvent& event);

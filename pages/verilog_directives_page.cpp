@@ -1,9 +1,137 @@
-// Not built yet: the panel stays empty and these events do nothing.
 #include "app/config_frame.h"
 
-void ConfigFrame::OnTimescaleDefine(wxCommandEvent&) {}
-void ConfigFrame::OnTimescaleUnit(wxCommandEvent&) {}
-void ConfigFrame::OnTimescalePrecision(wxCommandEvent&) {}
-void ConfigFrame::OnCapacitorDefine(wxCommandEvent&) {}
-void ConfigFrame::OnCapacitorScale(wxCommandEvent&) {}
-void ConfigFrame::OnCapacitorDelay(wxCommandEvent&) {}
+#include "app/ids.h"
+#include "app/page_layout.h"
+#include "pages/page_controls.h"
+
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+
+wxTextCtrl* NewValueField(wxWindow* parent, int id, int width, const wxString& tip)
+{
+    auto* text = new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0);
+    text->SetToolTip(tip);
+    return text;
+}
+
+wxStaticText* NewLabel(wxWindow* parent, const wxString& text)
+{
+    return new wxStaticText(parent, ID_LABEL, text);
+}
+
+// A directive's node tells whether it is defined, and its children show its values.
+void RefreshDirective(ConfigFrame& frame, int pageId, NodeFiller fill)
+{
+    frame.RefreshNodeLabel(pageId);
+    RefillNode(frame, fill, pageId);
+}
+
+} // namespace
+
+wxSizer* ConfigFrame::BuildVerilogDirectivesPage(wxWindow* parent, bool callFit, bool setSizer)
+{
+    auto* top = new wxFlexGridSizer(1, 0, 0);
+    top->AddGrowableCol(0);
+    top->AddGrowableRow(0);
+    auto* directives = AddOptionBox(top, parent, _("Directives"));
+
+    auto* timescale = new wxFlexGridSizer(3, 0, 0);
+    timescale->Add(NewCheckBox(parent, ID_TIMESCALE_DEFINE, _("Time scale"),
+                               _("Add `timescale directive before module descriptions")),
+                   0, wxALIGN_CENTER, 5);
+    timescale->Add(20, 20, 0, wxALIGN_CENTER, 5);
+    timescale->Add(NewLabel(parent, _("Default")), 0, wxALIGN_CENTER | wxALL, 5);
+    const struct
+    {
+        wxString label;
+        int id;
+        wxString tip;
+    } rows[] = {
+        {_("Unit"), ID_TIMESCALE_UNIT, _("Define the unit of the `timescale directive")},
+        {_("Precision"), ID_TIMESCALE_PRECISION,
+         _("Define the precision of the `timescale directive")},
+    };
+    for (const auto& row : rows)
+    {
+        timescale->Add(NewLabel(parent, row.label), 0,
+                       wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT | wxALL, 5);
+        timescale->Add(NewValueField(parent, row.id, 80, row.tip), 0, wxALIGN_CENTER | wxALL, 5);
+        timescale->Add(NewLabel(parent, _("1ps")), 0, wxALIGN_CENTER | wxALL, 5);
+    }
+    directives->Add(timescale, 0, wxGROW | wxALL, 5);
+
+    auto* capacitor = new wxBoxSizer(wxVERTICAL);
+    AddOptionRow(capacitor, NewCheckBox(parent, ID_CAPACITOR_DEFINE, _("Capacitor"),
+                                        _("Add the global directive when using capacitor")));
+    // The spacers of the first column indent each label and field under the check box; the
+    // taller one opens a gap before the second label.
+    auto* values = new wxFlexGridSizer(2, 0, 0);
+    values->Add(20, 20, 0, wxALIGN_CENTER_VERTICAL, 5);
+    values->Add(NewLabel(parent, _("Scale")), 0, wxALIGN_BOTTOM, 5);
+    values->Add(20, 20, 0, wxALIGN_CENTER_VERTICAL, 5);
+    values->Add(NewValueField(parent, ID_CAPACITOR_SCALE, 120,
+                              _("Define the `scale_capacitor directive value")),
+                0, wxALIGN_CENTER_VERTICAL, 5);
+    values->Add(20, 30, 0, wxALIGN_CENTER, 5);
+    values->Add(NewLabel(parent, _("Delay coefficient")), 0, wxALIGN_BOTTOM, 5);
+    values->Add(20, 20, 0, wxALIGN_CENTER, 5);
+    values->Add(NewValueField(parent, ID_CAPACITOR_DELAY, 120,
+                              _("Define the `scale_marginal_delay_coefficient directive value")),
+                0, wxALIGN_CENTER_VERTICAL, 5);
+    capacitor->Add(values, 0, wxGROW | wxALL, 5);
+    directives->Add(capacitor, 0, wxGROW | wxALL, 5);
+
+    return InstallPageSizer(parent, top, callFit, setSizer);
+}
+
+// A directive's values can be edited only while it is defined; they keep their texts meanwhile.
+void ConfigFrame::LoadVerilogDirectivesPage()
+{
+    for (const int id : {ID_TIMESCALE_UNIT, ID_TIMESCALE_PRECISION})
+        EnableCtrl(*this, id, m_config->use_define_timescale);
+    for (const int id : {ID_CAPACITOR_SCALE, ID_CAPACITOR_DELAY})
+        EnableCtrl(*this, id, m_config->use_define_capacitor);
+}
+
+void ConfigFrame::OnTimescaleDefine(wxCommandEvent& event)
+{
+    StoreYesNo(event);
+    RefreshPageKeepingFocus(*this);
+    RefreshDirective(*this, NODE_TIMESCALE, &ConfigFrame::FillTimeScaleNodes);
+}
+
+void ConfigFrame::OnTimescaleUnit(wxCommandEvent& event)
+{
+    StoreText(event);
+    RefreshDirective(*this, NODE_TIMESCALE, &ConfigFrame::FillTimeScaleNodes);
+}
+
+void ConfigFrame::OnTimescalePrecision(wxCommandEvent& event)
+{
+    StoreText(event);
+    RefreshDirective(*this, NODE_TIMESCALE, &ConfigFrame::FillTimeScaleNodes);
+}
+
+void ConfigFrame::OnCapacitorDefine(wxCommandEvent& event)
+{
+    StoreYesNo(event);
+    RefreshPageKeepingFocus(*this);
+    RefreshDirective(*this, NODE_CAPACITOR, &ConfigFrame::FillCapacitorNodes);
+}
+
+void ConfigFrame::OnCapacitorScale(wxCommandEvent& event)
+{
+    StoreText(event);
+    RefreshDirective(*this, NODE_CAPACITOR, &ConfigFrame::FillCapacitorNodes);
+}
+
+void ConfigFrame::OnCapacitorDelay(wxCommandEvent& event)
+{
+    StoreText(event);
+    RefreshDirective(*this, NODE_CAPACITOR, &ConfigFrame::FillCapacitorNodes);
+}

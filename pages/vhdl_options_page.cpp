@@ -1,8 +1,86 @@
-// Not built yet: the panel stays empty and these events do nothing.
 #include "app/config_frame.h"
 
-void ConfigFrame::OnNetType(wxCommandEvent&) {}
-void ConfigFrame::OnBusType(wxCommandEvent&) {}
-void ConfigFrame::OnArchitectureName(wxCommandEvent&) {}
-void ConfigFrame::OnConfigurationPrefix(wxCommandEvent&) {}
-void ConfigFrame::OnActiveLibrary(wxCommandEvent&) {}
+#include "app/ids.h"
+#include "app/page_layout.h"
+#include "config/text_conv.h"
+#include "pages/page_controls.h"
+
+#include <wx/combobox.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+wxSizer* ConfigFrame::BuildVhdlOptionsPage(wxWindow* parent, bool callFit, bool setSizer)
+{
+    auto* top = new wxFlexGridSizer(1, 0, 0);
+    top->AddGrowableCol(0);
+    top->AddGrowableRow(0);
+    auto* options = AddOptionBox(top, parent, _("VHDL Options"));
+
+    const struct
+    {
+        wxString label;
+        int id;
+        wxString choice; // empty: the list is the defined libraries, filled when shown
+        wxString tip;
+    } names[] = {
+        {_("Net type"), ID_NET_TYPE, _("std_logic"),
+         _("Define the default signal declaration type")},
+        {_("Bus type"), ID_BUS_TYPE, _("std_logic_vector()"),
+         _("Define the default bus declaration type")},
+        {_("Architecture name"), ID_ARCHITECTURE_NAME, _("SCHEMATIC"),
+         _("Define the default architecture name")},
+        {_("Configuration prefix name"), ID_CONFIGURATION_PREFIX, _("CFG"),
+         _("Define the default configuration prefix")},
+        {_("Select library specification"), ID_ACTIVE_LIBRARY, wxString(),
+         _("Define the library specifications (use clauses)")},
+    };
+    for (const auto& name : names)
+    {
+        AddOptionRow(options, new wxStaticText(parent, ID_LABEL, name.label));
+        auto* combo =
+            new wxComboBox(parent, name.id, wxEmptyString, wxDefaultPosition, wxSize(150, -1),
+                           name.choice.empty() ? 0 : 1, &name.choice, wxCB_DROPDOWN);
+        combo->SetToolTip(name.tip);
+        AddOptionRow(options, combo);
+    }
+
+    return InstallPageSizer(parent, top, callFit, setSizer);
+}
+
+void ConfigFrame::FillActiveLibraryChoice()
+{
+    auto* combo = FindCtrl<wxComboBox>(ID_ACTIVE_LIBRARY);
+    if (!combo)
+        return;
+    const std::string active = m_config->use_lib_section.value_or("");
+
+    // Only the list: wxComboBox::Clear would also empty the text and raise a text event.
+    combo->wxItemContainer::Clear();
+    bool found = false;
+    ForEachLibrary(m_config->library_definitions,
+                   [&](const std::string& name, auto, auto)
+                   {
+                       combo->Append(ToWx(name));
+                       found = found || name == active;
+                   });
+    if (found)
+        combo->ChangeValue(ToWx(active));
+    else
+    {
+        combo->ChangeValue(wxString());
+        m_config->use_lib_section.reset(); // names no library; 'saved' is left alone
+    }
+    RefreshNodeLabel(NODE_ACTIVE_LIBRARY);
+}
+
+void ConfigFrame::OnNetType(wxCommandEvent& event) { StoreText(event); }
+
+void ConfigFrame::OnBusType(wxCommandEvent& event) { StoreText(event); }
+
+void ConfigFrame::OnArchitectureName(wxCommandEvent& event) { StoreText(event); }
+
+void ConfigFrame::OnConfigurationPrefix(wxCommandEvent& event) { StoreText(event); }
+
+// A typed name that no library has is kept as typed until the list is next filled.
+void ConfigFrame::OnActiveLibrary(wxCommandEvent& event) { StoreText(event); }

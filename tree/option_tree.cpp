@@ -3,21 +3,15 @@
 #include "app/config_frame.h"
 #include "app/ids.h"
 #include "config/text_conv.h"
-#include "pages/yes_no_options.h"
+#include "pages/option_tables.h"
 
 #include <wx/treectrl.h>
 
 namespace
 {
 
-// Only an absent text is "Undefined": a present empty one is shown as it is.
-wxString TextOrUndefinedIfAbsent(const std::optional<std::string>& text)
-{
-    return text ? ToWx(*text) : wxString("Undefined");
-}
-
-// The VHDL names have no use when empty, so empty is shown as "Undefined" too.
-wxString TextOrUndefinedIfEmpty(const std::optional<std::string>& text)
+// An empty name names nothing, as an absent one does.
+wxString TextOrUndefined(const std::optional<std::string>& text)
 {
     return HasText(text) ? ToWx(*text) : wxString("Undefined");
 }
@@ -69,9 +63,9 @@ wxString ConfigFrame::NodeLabel(int pageId) const
     case NODE_LEXICAL:
         return Label("Lexical: %s", CASE_CODES.LabelOf(c.case_));
     case NODE_SUPPLY1:
-        return Label("Supply 1: %s", TextOrUndefinedIfAbsent(c.supply1));
+        return Label("Supply 1: %s", TextOrUndefined(c.supply1));
     case NODE_SUPPLY0:
-        return Label("Supply 0: %s", TextOrUndefinedIfAbsent(c.supply0));
+        return Label("Supply 0: %s", TextOrUndefined(c.supply0));
     case NODE_TIMESCALE_UNIT:
         return Label("Unit: %s", ToWx(c.timescale_unit.value_or("")));
     case NODE_TIMESCALE_PRECISION:
@@ -81,15 +75,15 @@ wxString ConfigFrame::NodeLabel(int pageId) const
     case NODE_CAPACITOR_DELAY:
         return Label("Delais coefficient: %s", ToWx(c.capacitor_delay_coefficient.value_or("")));
     case NODE_NET_TYPE:
-        return Label("Net type: %s", TextOrUndefinedIfEmpty(c.net_type));
+        return Label("Net type: %s", TextOrUndefined(c.net_type));
     case NODE_BUS_TYPE:
-        return Label("Net bus: %s", TextOrUndefinedIfEmpty(c.bus_type));
+        return Label("Net bus: %s", TextOrUndefined(c.bus_type));
     case NODE_ARCHITECTURE_NAME:
-        return Label("Architecture name: %s", TextOrUndefinedIfEmpty(c.archi_name));
+        return Label("Architecture name: %s", TextOrUndefined(c.archi_name));
     case NODE_CONFIGURATION_PREFIX:
-        return Label("Configuration Prefix Name: %s", TextOrUndefinedIfEmpty(c.config_prefix));
+        return Label("Configuration Prefix Name: %s", TextOrUndefined(c.config_prefix));
     case NODE_ACTIVE_LIBRARY:
-        return Label("Active Library: %s", TextOrUndefinedIfEmpty(c.use_lib_section));
+        return Label("Active Library: %s", TextOrUndefined(c.use_lib_section));
     default: // a node whose label is fixed, or no node at all
         return {};
     }

@@ -38,7 +38,7 @@ void ConfigFrame::ShowPage(wxWindow* page, int pageId)
 // Loading never raises a control's change event: that would run its handler and clear 'saved'.
 void ConfigFrame::LoadPageControls(wxWindow* page, int)
 {
-    LoadYesNoBoxes(page);
+    LoadOptionControls(page);
     switch (page->GetId())
     {
     case ID_PAGE_NETLIST_TYPE:
@@ -49,6 +49,15 @@ void ConfigFrame::LoadPageControls(wxWindow* page, int)
         break;
     case ID_PAGE_COMMON:
         LoadCommonPage();
+        break;
+    case ID_PAGE_VERILOG_OPTIONS:
+        LoadVerilogOptionsPage();
+        break;
+    case ID_PAGE_VERILOG_DIRECTIVES:
+        LoadVerilogDirectivesPage();
+        break;
+    case ID_PAGE_VHDL_OPTIONS:
+        FillActiveLibraryChoice();
         break;
     default: // nothing but yes/no options, or nothing of the record at all
         break;

@@ -83,7 +83,14 @@ TEST_F(PageSelection, LoadingShowsTheRecordWithoutChangeEventsOrClearingSaved)
     c.vhdl = true, c.flat_busses = true, c.default_orviktype = 'D';
     c.add_dc_sources = true, c.library_paths = {"/z", "/a", "/m"};
     c.backup_extension = ".old", c.show_pat = true, c.run_orvik = false;
-    c.add_mos_multi_prefix = true;
+    c.add_mos_multi_prefix = true, c.case_ = 'L';
+    c.supply1 = "vdd", c.global_net_as_supply = true; // no supply 0: the flag cannot hold
+    c.use_define_capacitor = true, c.capacitor_scale = "2", c.timescale_unit = "1ns";
+    c.net_type = "bit", c.archi_name = "", c.config_prefix = "CFG", c.use_lib_section = "Work";
+    c.AddLibraryLine("Work", "USE work.all;");
+    // An absent text shows as an empty box, not as what the box held before.
+    for (const int id : {ID_VERILOG_SUPPLY0, ID_TIMESCALE_PRECISION, ID_BUS_TYPE})
+        m_frame->FindCtrl<wxTextEntry>(id)->ChangeValue("stale");
     m_frame->BuildOptionTree();
     const struct
     {
@@ -95,12 +102,17 @@ TEST_F(PageSelection, LoadingShowsTheRecordWithoutChangeEventsOrClearingSaved)
         {"Pattern", ID_ADD_GLOBAL, ID_LIBRARY_PATH_LIST, "0|1|/z,/a,/m"},
         {"Common", ID_OPEN_CONFIG_DIALOG, ID_LOAD_CIRCUIT, "0|0|~.old|0|1|0|~1"},
         {"Add MOS factors: Yes", ID_SPICE_ADD_PREFIX, ID_SPICE_ADD_MOS_FACTOR, "0|0|1"},
+        {"Verilog", ID_VERILOG_CONNECTIVITY, ID_VERILOG_SUPPLY0, "1|1|~0|vdd|"},
+        {"Time scale: Use default value", ID_TIMESCALE_DEFINE, ID_CAPACITOR_DELAY, "0|~1ns|~|1|2|"},
+        {"Options", ID_NET_TYPE, ID_ACTIVE_LIBRARY, "bit|||CFG|Work"},
     };
     for (const auto& page : pages)
     {
         SelectNode(page.node);
         EXPECT_EQ(Values(page.first, page.last), page.values) << page.node;
     }
+    EXPECT_FALSE(c.global_net_as_supply);
+    EXPECT_EQ(NodeText(NODE_GLOBAL_NET), "Use global net: No");
     // Shown again: lists are refilled, and a code of no language leaves the radio box alone.
     c.library_paths = {"/y"}, c.default_orviktype = 'q';
     SelectNode("/z");

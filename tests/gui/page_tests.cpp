@@ -333,3 +333,165 @@ TEST_F(OptionPage, RemoveTakesTheFirstEntryShownAsTheSelection)
 }
 
 } // namespace
+
+namespace
+{
+
+// Each item writes its key and its node's label; shown again, the page selects the item.
+TEST_F(OptionPage, VerilogRadiosMapItemsToLettersAndBack)
+{
+    const struct
+    {
+        int id, item;
+        const char *key, *value, *label;
+        int node;
+    } choices[] = {
+        {ID_VERILOG_CONNECTIVITY, 0, "use_named_port", "yes", "Connectivity: Named port",
+         NODE_CONNECTIVITY},
+        {ID_VERILOG_CONNECTIVITY, 1, "use_named_port", "no", "Connectivity: Ordered port",
+         NODE_CONNECTIVITY},
+        {ID_VERILOG_CASE, 0, "case", "U", "Lexical: Upper case", NODE_LEXICAL},
+        {ID_VERILOG_CASE, 1, "case", "L", "Lexical: Lower case", NODE_LEXICAL},
+        {ID_VERILOG_CASE, 2, "case", "A", "Lexical: No change case", NODE_LEXICAL},
+    };
+    for (const auto& choice : choices)
+    {
+        SCOPED_TRACE(choice.label);
+        Show(NODE_CONNECTIVITY);
+        const std::string before = FormatIni(Rec());
+        Labels expected = Tree();
+        Rec().saved = true;
+        ChooseRadio(choice.id, choice.item);
+        EXPECT_EQ(FormatIni(Rec()), WithValue(before, choice.key, choice.value));
+        EXPECT_FALSE(Rec().saved);
+        expected[Node(choice.node).GetID()] = choice.label;
+        EXPECT_EQ(Tree(), expected);
+        auto* radio = m_frame->FindCtrl<wxRadioBox>(choice.id);
+        radio->SetSelection((choice.item + 1) % radio->GetCount());
+        Show(NODE_SUPPLY1);
+        EXPECT_EQ(radio->GetSelection(), choice.item);
+    }
+}
+
+// Global nets can be supplies only under both names, on every load of the page and after each
+// edit of a name, whatever the file said; loading marks nothing unsaved.
+TEST_F(OptionPage, GlobalNetNeedsBothSupplyNames)
+{
+    const struct
+    {
+        std::optional<std::string> supply1, supply0;
+        bool usable;
+    } loads[] = {{"vdd", "gnd", true}, {"vdd", std::nullopt, false}, {"", "gnd", false}};
+    auto* box = m_frame->FindCtrl<wxCheckBox>(ID_VERILOG_GLOBAL_NET);
+    for (const auto& load : loads)
+    {
+        Rec().supply1 = load.supply1, Rec().supply0 = load.supply0;
+        Rec().global_net_as_supply = true;
+        m_frame->BuildOptionTree();
+        Show(NODE_CONNECTIVITY);
+        EXPECT_EQ(box->IsEnabled(), load.usable);
+        EXPECT_EQ(box->GetValue(), load.usable);
+        EXPECT_EQ(Rec().global_net_as_supply, load.usable);
+        EXPECT_EQ(NodeText(NODE_GLOBAL_NET),
+                  load.usable ? "Use global net: Yes" : "Use global net: No");
+        EXPECT_TRUE(Rec().saved);
+    }
+    // From the last load: the missing name typed, the box ticked, a name emptied.
+    TypeText(ID_VERILOG_SUPPLY1, "vcc");
+    EXPECT_TRUE(box->IsEnabled());
+    EXPECT_FALSE(box->GetValue()); // the load cleared the flag
+    EXPECT_EQ(NodeText(NODE_SUPPLY1), "Supply 1: vcc");
+    Click(ID_VERILOG_GLOBAL_NET);
+    EXPECT_TRUE(Rec().global_net_as_supply);
+    Rec().saved = true;
+    TypeText(ID_VERILOG_SUPPLY0, "");
+    EXPECT_EQ(Rec().supply0, "");
+    EXPECT_FALSE(Rec().saved);
+    EXPECT_FALSE(box->IsEnabled() || box->GetValue() || Rec().global_net_as_supply);
+    EXPECT_EQ(NodeText(NODE_SUPPLY0), "Supply 0: Undefined");
+    EXPECT_EQ(NodeText(NODE_GLOBAL_NET), "Use global net: No");
+}
+
+// A directive's node has a child for each value that says something, only while it is defined;
+// its fields are enabled only then and keep their texts meanwhile.
+TEST_F(OptionPage, DirectivesShowTheirValuesOnlyWhileDefined)
+{
+    const struct
+    {
+        int define, first, second, node;
+        const char *name, *firstLabel, *secondLabel;
+    } directives[] = {
+        {ID_TIMESCALE_DEFINE, ID_TIMESCALE_UNIT, ID_TIMESCALE_PRECISION, NODE_TIMESCALE,
+         "Time scale: ", "Unit: ", "Precision: "},
+        {ID_CAPACITOR_DEFINE, ID_CAPACITOR_SCALE, ID_CAPACITOR_DELAY, NODE_CAPACITOR,
+         "Capacitor: ", "Scale: ", "Delais coefficient: "},
+    };
+    for (const auto& d : directives)
+    {
+        SCOPED_TRACE(d.name);
+        Show(d.node);
+        Rec().saved = true;
+        TypeText(d.second, "1ps");
+        EXPECT_EQ(Children(d.node), "");
+        Click(d.define);
+        EXPECT_EQ(NodeText(d.node), std::string(d.name) + "Use defined");
+        EXPECT_EQ(Children(d.node), std::string(d.secondLabel) + "1ps");
+        EXPECT_TRUE(m_frame->FindWindow(d.first)->IsEnabled());
+        TypeText(d.first, "10 ns");
+        EXPECT_EQ(Children(d.node), std::string(d.firstLabel) + "10 ns|" + d.secondLabel + "1ps");
+        EXPECT_TRUE(m_frame->Tree()->IsExpanded(Node(d.node)));
+        Click(d.define, false);
+        EXPECT_EQ(NodeText(d.node), std::string(d.name) + "Use default value");
+        EXPECT_EQ(Children(d.node), "");
+        EXPECT_FALSE(m_frame->FindWindow(d.first)->IsEnabled() ||
+                     m_frame->FindWindow(d.second)->IsEnabled());
+        EXPECT_EQ(m_frame->FindCtrl<wxTextEntry>(d.first)->GetValue(), "10 ns");
+        EXPECT_FALSE(Rec().saved);
+    }
+    EXPECT_EQ(Rec().timescale_unit, "10 ns");
+    EXPECT_EQ(Rec().capacitor_delay_coefficient, "1ps");
+}
+
+// A name typed or chosen from the list is stored as it stands; an active library is kept only
+// while a library of that name is defined.
+TEST_F(OptionPage, VhdlNamesAreStoredAsTypedOrChosen)
+{
+    Rec().AddLibraryLine("Work", "USE work.all;");
+    Rec().AddLibraryLine("Work", "USE work.pkg.all;");
+    Show(NODE_NET_TYPE);
+    auto* combo = m_frame->FindCtrl<wxComboBox>(ID_NET_TYPE);
+    combo->SetFocus();
+    wxYield();
+    wxUIActionSimulator keys; // opens the list and takes its entry, as a user does
+    keys.KeyDown(WXK_DOWN, wxMOD_ALT);
+    keys.KeyUp(WXK_DOWN, wxMOD_ALT);
+    for (const wxStopWatch clock; combo->GetValue().empty() && clock.Time() < 5000;)
+    {
+        keys.Char(WXK_RETURN);
+        wxYield();
+    }
+    EXPECT_EQ(Rec().net_type, "std_logic");
+    EXPECT_EQ(NodeText(NODE_NET_TYPE), "Net type: std_logic");
+    TypeText(ID_ARCHITECTURE_NAME, "");
+    EXPECT_EQ(Rec().archi_name, "");
+    EXPECT_EQ(NodeText(NODE_ARCHITECTURE_NAME), "Architecture name: Undefined");
+
+    auto* active = m_frame->FindCtrl<wxComboBox>(ID_ACTIVE_LIBRARY);
+    EXPECT_EQ(wxJoin(active->GetStrings(), '|'), "Generic|Work");
+    for (const char* name : {"Work", "work"})
+    {
+        TypeText(ID_ACTIVE_LIBRARY, name);
+        EXPECT_EQ(NodeText(NODE_ACTIVE_LIBRARY), std::string("Active Library: ") + name);
+        Rec().saved = true;
+        m_frame->RefreshCurrentPage();
+        const bool defined = name == std::string("Work");
+        EXPECT_EQ(active->GetValue(), defined ? name : "");
+        EXPECT_EQ(Rec().use_lib_section, defined ? std::optional<std::string>(name) : std::nullopt);
+        EXPECT_EQ(NodeText(NODE_ACTIVE_LIBRARY),
+                  defined ? "Active Library: Work" : "Active Library: Undefined");
+        EXPECT_EQ(wxJoin(active->GetStrings(), '|'), "Generic|Work"); // each library once
+        EXPECT_TRUE(Rec().saved);
+    }
+}
+
+} // namespace

@@ -85,7 +85,7 @@ TEST_F(OptionTree, DefaultRecordGivesTheWholeTable)
 }
 
 // Flags alternate from node to node, so that a label showing a neighbour's flag shows up. An empty
-// supply is shown as it is; an empty VHDL name is "Undefined".
+// name is "Undefined"; an empty extension is shown as it is.
 TEST_F(OptionTree, OtherValuesFollowTheirRules)
 {
     ConfigRecord& c = Rec();
@@ -109,7 +109,7 @@ TEST_F(OptionTree, OtherValuesFollowTheirRules)
               "Verilog|VHDL|Default language: VHDL|Flatten netlist: Yes|Flatten busses: No|"
               "Add .GLOBAL directive: Yes|Add DC sources: No|Libraries|Add prefix: Yes|"
               "Add units: No|Add MOS factors: Yes||Connectivity: Named port|Lexical: Upper case|"
-              "Use global net: No|Supply 1: |Supply 0: gnd|Time scale: Use defined||"
+              "Use global net: No|Supply 1: Undefined|Supply 0: gnd|Time scale: Use defined||"
               "Precision: 1ps|Capacitor: Use defined|Scale: 2|Delais coefficient: 0.5|"
               "Net type: Undefined|Net bus: bit_vector|Architecture name: \u00e9t\u00e9|"
               "Configuration Prefix Name: CFG|Active Library: Work|");

@@ -1,10 +1,12 @@
-#include "pages/yes_no_options.h"
+#include "pages/option_tables.h"
 
 #include "app/config_frame.h"
 #include "app/ids.h"
+#include "config/text_conv.h"
 #include "tree/option_tree.h"
 
 #include <wx/checkbox.h>
+#include <wx/textentry.h>
 
 #include <algorithm>
 
@@ -39,6 +41,25 @@ const std::vector<YesNoOption>& YesNoOptions()
     return options;
 }
 
+const std::vector<TextOption>& TextOptions()
+{
+    using R = ConfigRecord;
+    static const std::vector<TextOption> options = {
+        {ID_VERILOG_SUPPLY1, NODE_SUPPLY1, &R::supply1},
+        {ID_VERILOG_SUPPLY0, NODE_SUPPLY0, &R::supply0},
+        {ID_TIMESCALE_UNIT, PAGE_ID_NONE, &R::timescale_unit},
+        {ID_TIMESCALE_PRECISION, PAGE_ID_NONE, &R::timescale_precision},
+        {ID_CAPACITOR_SCALE, PAGE_ID_NONE, &R::capacitor_scale},
+        {ID_CAPACITOR_DELAY, PAGE_ID_NONE, &R::capacitor_delay_coefficient},
+        {ID_NET_TYPE, NODE_NET_TYPE, &R::net_type},
+        {ID_BUS_TYPE, NODE_BUS_TYPE, &R::bus_type},
+        {ID_ARCHITECTURE_NAME, NODE_ARCHITECTURE_NAME, &R::archi_name},
+        {ID_CONFIGURATION_PREFIX, NODE_CONFIGURATION_PREFIX, &R::config_prefix},
+        {ID_ACTIVE_LIBRARY, NODE_ACTIVE_LIBRARY, &R::use_lib_section},
+    };
+    return options;
+}
+
 const char* YesNoOption::Text(bool value) const
 {
     if (!yes)
@@ -49,9 +70,9 @@ const char* YesNoOption::Text(bool value) const
 namespace
 {
 
-template <class Matches> const YesNoOption* FindOption(Matches matches)
+template <class Option, class Matches>
+const Option* FindOption(const std::vector<Option>& options, Matches matches)
 {
-    const auto& options = YesNoOptions();
     const auto found = std::find_if(options.begin(), options.end(), matches);
     return found == options.end() ? nullptr : &*found;
 }
@@ -60,20 +81,31 @@ template <class Matches> const YesNoOption* FindOption(Matches matches)
 
 const YesNoOption* YesNoOptionOfControl(int control)
 {
-    return FindOption([control](const YesNoOption& option) { return option.control == control; });
+    return FindOption(YesNoOptions(),
+                      [control](const YesNoOption& option) { return option.control == control; });
+}
+
+const TextOption* TextOptionOfControl(int control)
+{
+    return FindOption(TextOptions(),
+                      [control](const TextOption& option) { return option.control == control; });
 }
 
 const YesNoOption* YesNoOptionOfNode(int node)
 {
-    return FindOption([node](const YesNoOption& option)
+    return FindOption(YesNoOptions(), [node](const YesNoOption& option)
                       { return node != PAGE_ID_NONE && option.node == node; });
 }
 
-void ConfigFrame::LoadYesNoBoxes(const wxWindow* page)
+// Neither SetValue of a check box nor ChangeValue of a text raises a change event.
+void ConfigFrame::LoadOptionControls(const wxWindow* page)
 {
     for (const YesNoOption& option : YesNoOptions())
         if (auto* box = dynamic_cast<wxCheckBox*>(page->FindWindow(option.control)))
-            box->SetValue((*m_config).*option.field); // raises no event
+            box->SetValue((*m_config).*option.field);
+    for (const TextOption& option : TextOptions())
+        if (auto* entry = dynamic_cast<wxTextEntry*>(page->FindWindow(option.control)))
+            entry->ChangeValue(ToWx(((*m_config).*option.field).value_or("")));
 }
 
 void ConfigFrame::StoreYesNo(const wxCommandEvent& event)
@@ -82,6 +114,18 @@ void ConfigFrame::StoreYesNo(const wxCommandEvent& event)
     if (!option)
         return;
     (*m_config).*option->field = event.IsChecked();
+    m_config->saved = false;
+    RefreshNodeLabel(option->node);
+}
+
+// Every keystroke lands here, with the whole text; nothing may reload the box, which would put
+// the caret back at the start while the user is typing.
+void ConfigFrame::StoreText(const wxCommandEvent& event)
+{
+    const TextOption* option = TextOptionOfControl(event.GetId());
+    if (!option)
+        return;
+    (*m_config).*option->field = FromWx(event.GetString()); // emptied is "", not absent
     m_config->saved = false;
     RefreshNodeLabel(option->node);
 }

@@ -18,7 +18,19 @@ struct YesNoOption
     const char* Text(bool value) const;
 };
 
+// A text option edited by a text or combo box: the loader sets the box from the field (an
+// absent text shows as an empty box, not as whatever the box last held), the box's handler
+// stores each keystroke.
+struct TextOption
+{
+    int control;
+    int node; // whose label shows the text; 0: the handler rewrites the tree itself
+    std::optional<std::string> ConfigRecord::*field;
+};
+
 const std::vector<YesNoOption>& YesNoOptions();
+const std::vector<TextOption>& TextOptions();
 // nullptr when no option has it.
 const YesNoOption* YesNoOptionOfControl(int control);
 const YesNoOption* YesNoOptionOfNode(int node);
+const TextOption* TextOptionOfControl(int control);
