@@ -10,7 +10,6 @@ void ConfigFrame::OnTreeSelChanged(wxTreeEvent& event)
 {
     if (m_selection.Restoring())
         return;
-    m_selection.Forget(); // the user's choice wins over a selection still to be put back
     const wxTreeItemId node = event.GetItem();
     if (!node.IsOk())
         return;

@@ -24,8 +24,6 @@ class SelectionKeeper
     void Restore(wxTreeCtrl* tree);
     bool Pending() const { return m_pending; }
     bool Restoring() const { return m_restoring; }
-    // The user chose a node: nothing kept is put back over it.
-    void Forget() { m_pending = false; }
 
   private:
     // A node as the path to it remembers it.

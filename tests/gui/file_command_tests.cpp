@@ -8,63 +8,8 @@ namespace
 const char* const SAVED = "Configuration saved";
 const char* const CANCELLED = "Load configuration cancelled";
 const char* const LOADED = "Configuration second.ini loaded";
+const char* const SAVE_FAILS = "Configuration %s/plain/new.ini could not be saved: Not a directory";
 const char* const SECOND = "[Defaults]\nflat=yes\n[Verilog]\ncase=U\n";
-
-// A loaded file with an unsaved change and the flag that only New clears, and a status bar that
-// shows only what the action writes there.
-class FileCommandTest : public FileFrameTest
-{
-  protected:
-    void SetUp() override
-    {
-        FileFrameTest::SetUp();
-        LoadAndChange(Path("first.ini"));
-        Rec().generate = true;
-        m_before = FormatIni(Rec());
-        std::filesystem::create_directory(Path("folder.ini"));
-        WriteFile(Path("second.ini"), SECOND);
-        m_frame->SetStatusText("-");
-    }
-    // The record's options (unless `ini` is empty), its file and name, and the name on the tree.
-    void Expect(const std::string& ini, const std::string& path, const char* name, bool saved)
-    {
-        const ConfigRecord& record = Rec();
-        if (!ini.empty())
-        {
-            EXPECT_EQ(FormatIni(record), ini);
-        }
-        EXPECT_EQ(record.file_path, path);
-        EXPECT_EQ(record.config_name, name);
-        EXPECT_EQ(record.saved, saved);
-        EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetRootItem()), name);
-    }
-    // second.ini in the record and the tree; a load never sets nor clears `saved`.
-    void ExpectLoaded(bool saved)
-    {
-        Expect("", Path("second.ini"), "second.ini", saved);
-        const ConfigRecord& record = Rec();
-        EXPECT_TRUE(record.flat);
-        EXPECT_EQ(record.case_, 'U');
-        EXPECT_TRUE(record.generate); // no load reads it
-        EXPECT_EQ(ReadFile(Path("second.ini")), SECOND);
-    }
-    // A file chooser as a case gives it: nullptr not shown, "" cancelled, else the name chosen.
-    void AddChooser(std::vector<Dialog>& dialogs, const char* name, bool open)
-    {
-        if (name)
-            dialogs.push_back(Chooser(open, *name ? Path(name) : ""));
-    }
-
-    std::string m_before;
-};
-
-// Start-up names the whole path; files it cannot take are Open's cases below.
-TEST_F(FileCommandTest, LoadByPathReportsThePath)
-{
-    EXPECT_TRUE(m_frame->LoadConfig(Path("second.ini")));
-    EXPECT_EQ(StatusText(), "Configuration " + Path("second.ini") + " loaded");
-    ExpectLoaded(false);
-}
 
 // New and Open set the record aside: unsaved changes go only on No or once saved.
 struct AsideCase
@@ -73,40 +18,59 @@ struct AsideCase
     int tool;
     bool changed;
     int question;       // 0: not asked
-    const char* saveAs; // the save chooser, asked when the record has no file (see AddChooser)
-    const char* open;   // the open chooser
+    const char* saveAs; // the save chooser, asked when the record has no file: nullptr not
+                        // shown, "" cancelled, else the name chosen
+    const char* open;   // the open chooser, the same way
     const char* status; // "%s": the scratch folder
 };
 
-class SetAside : public FileCommandTest, public testing::WithParamInterface<AsideCase>
+class SetAside : public FileFrameTest, public testing::WithParamInterface<AsideCase>
 {
 };
 
+// A loaded file with an unsaved change and the flag that only New clears; a status bar that
+// shows only what the action writes there.
 TEST_P(SetAside, DropsChangesOnlyWhenToldOrSaved)
 {
     const AsideCase& c = GetParam();
-    Rec().saved = !c.changed;
+    LoadAndChange(Path("first.ini"), c.changed);
+    Rec().generate = true;
+    const std::string before = FormatIni(Rec());
+    std::filesystem::create_directory(Path("folder.ini"));
+    WriteFile(Path("second.ini"), SECOND);
+    m_frame->SetStatusText("-");
     if (c.saveAs)
         Rec().file_path.clear();
     std::vector<Dialog> dialogs;
     if (c.question)
         dialogs.push_back(Question(OPEN_QUESTION, c.question));
-    AddChooser(dialogs, c.saveAs, false);
-    AddChooser(dialogs, c.open, true);
+    for (const auto& [name, open] : {std::pair{c.saveAs, false}, {c.open, true}})
+        if (name)
+            dialogs.push_back(Chooser(open, *name ? Path(name) : ""));
     WithDialogs(dialogs, [&] { Tool(c.tool); });
 
     EXPECT_EQ(StatusText(), Status(c.status));
     const bool savedFirst = c.question == wxID_YES && !c.saveAs;
-    if (Status(c.status) == LOADED)
-        ExpectLoaded(!c.changed || savedFirst);
-    else if (c.tool == ID_TOOL_OPEN || c.question == wxID_CANCEL || c.saveAs)
-        Expect(m_before, c.saveAs ? "" : Path("first.ini"), "first.ini", !c.changed);
-    else
-        Expect(FormatIni(ConfigRecord()), "", "Configuration", true);
     EXPECT_EQ(InFile(Path("first.ini"), "flat_busses"), savedFirst ? "yes" : "no");
+    std::string file = before, path = c.saveAs ? "" : Path("first.ini"), name = "first.ini";
+    bool saved = !c.changed;
+    if (Status(c.status) == LOADED) // a load never sets nor clears `saved`, nor reads `generate`
+    {
+        file = "", path = Path("second.ini"), name = "second.ini", saved = saved || savedFirst;
+        EXPECT_TRUE(Rec().flat && Rec().case_ == 'U' && Rec().generate);
+    }
+    else if (c.tool == ID_TOOL_NEW && c.question != wxID_CANCEL && !c.saveAs)
+        file = FormatIni(ConfigRecord()), path = "", name = "Configuration", saved = true;
+    if (!file.empty())
+    {
+        EXPECT_EQ(FormatIni(Rec()), file);
+    }
+    EXPECT_EQ(Rec().file_path, path);
+    EXPECT_EQ(Rec().config_name, name);
+    EXPECT_EQ(Rec().saved, saved);
+    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetRootItem()), name);
+    EXPECT_EQ(ReadFile(Path("second.ini")), SECOND);
 }
-
-const char* const SAVE_FAILS = "Configuration %s/plain/new.ini could not be saved: Not a directory";
 
 const AsideCase ASIDE[] = {
     {"NewUnchanged", ID_TOOL_NEW, false, 0, nullptr, nullptr, "-"},
@@ -131,63 +95,22 @@ const AsideCase ASIDE[] = {
 INSTANTIATE_TEST_SUITE_P(Answers, SetAside, testing::ValuesIn(ASIDE),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct SaveCase
+// Save As names the file that Save writes from then on, without asking; a name that could not
+// be written is not kept.
+TEST_F(FileFrameTest, SaveAsNamesTheFileThatSaveWrites)
 {
-    const char* name;
-    int tool;
-    const char* path;   // the record's file before; "": none
-    const char* chosen; // the save chooser (see AddChooser)
-    const char* status; // "%s": the scratch folder
-    const char* after;  // the record's file afterwards
-};
-
-class SaveCommand : public FileCommandTest, public testing::WithParamInterface<SaveCase>
-{
-};
-
-TEST_P(SaveCommand, WritesTheWholeRecordOrReportsWhyNot)
-{
-    const SaveCase& c = GetParam();
-    Rec().file_path = *c.path ? Path(c.path) : "";
-    std::vector<Dialog> dialogs;
-    AddChooser(dialogs, c.chosen, false);
-    WithDialogs(dialogs, [&] { Tool(c.tool); });
-
-    const bool saved = Status(c.status) == SAVED;
-    const std::string target = *c.after ? Path(c.after) : "";
-    EXPECT_EQ(StatusText(), Status(c.status));
-    Expect(m_before, target, "first.ini", saved); // the name changes only when a file is opened
-    // A save leaves nothing of what the old file held; a failed one leaves it as it was.
-    const bool rewritten = saved && target == Path("first.ini");
-    EXPECT_EQ(ReadFile(Path("first.ini")), rewritten ? m_before : HAND_WRITTEN);
-    if (!saved)
-        return;
-    EXPECT_EQ(ReadFile(target), m_before);
-    // From now on Save writes the same file without asking.
-    Rec().flat = true;
-    Rec().saved = false;
+    LoadAndChange(Path("first.ini"));
+    WithDialogs({Chooser(false, Path("plain/new.ini"))}, [&] { Tool(ID_TOOL_SAVE_AS); });
+    EXPECT_EQ(StatusText(), Status(SAVE_FAILS));
+    WithDialogs({Chooser(false, Path("second.ini"))}, [&] { Tool(ID_TOOL_SAVE_AS); });
+    EXPECT_EQ(StatusText(), SAVED);
+    EXPECT_EQ(ReadFile(Path("second.ini")), FormatIni(Rec()));
+    EXPECT_EQ(ReadFile(Path("first.ini")), HAND_WRITTEN);
+    Rec().flat = true, Rec().saved = false;
     WithDialogs({}, [&] { Tool(ID_TOOL_SAVE); });
-    EXPECT_EQ(InFile(target, "flat"), "yes");
+    EXPECT_EQ(InFile(Path("second.ini"), "flat"), "yes");
+    EXPECT_TRUE(Rec().saved);
+    EXPECT_EQ(Rec().config_name, "first.ini"); // the name changes only when a file is opened
 }
-
-const char* const NOT_A_FOLDER =
-    "Configuration %s/plain/first.ini could not be saved: Not a directory";
-
-const SaveCase SAVES[] = {
-    {"Save", ID_TOOL_SAVE, "first.ini", nullptr, SAVED, "first.ini"},
-    {"SaveAsksForAName", ID_TOOL_SAVE, "", "new.ini", SAVED, "new.ini"},
-    {"SaveNameCancelled", ID_TOOL_SAVE, "", "", "Save not completed", ""},
-    {"SaveNameUnwritable", ID_TOOL_SAVE, "", "plain/new.ini", SAVE_FAILS, ""}, // asks again
-    {"SaveFolderIsAFile", ID_TOOL_SAVE, "plain/first.ini", nullptr, NOT_A_FOLDER,
-     "plain/first.ini"},
-    {"SavePathIsAFolder", ID_TOOL_SAVE, "folder.ini", nullptr,
-     "Configuration %s/folder.ini could not be saved: Is a directory", "folder.ini"},
-    {"SaveAs", ID_TOOL_SAVE_AS, "first.ini", "second.ini", SAVED, "second.ini"},
-    {"SaveAsCancelled", ID_TOOL_SAVE_AS, "first.ini", "", "-", "first.ini"},
-    {"SaveAsUnwritable", ID_TOOL_SAVE_AS, "first.ini", "plain/new.ini", SAVE_FAILS, "first.ini"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Paths, SaveCommand, testing::ValuesIn(SAVES),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

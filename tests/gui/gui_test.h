@@ -32,6 +32,8 @@ class FailingModalHook : public wxTestingModalHook
 #include "app/config_frame.h"
 #include "app/ids.h"
 
+#include <functional>
+#include <map>
 #include <string>
 
 // A fresh main window per test, built as start-up builds it, torn down afterwards.
@@ -54,6 +56,11 @@ class FrameTest : public testing::Test
     wxTreeItemId Node(int pageId) const;
     std::string NodeText(int pageId) const; // "" when no node has the id
     std::string StatusText() const;
+    std::string Children(int pageId) const; // their labels, "|" between them
+    // What an action changed, "; " between the parts: each line the record's file would hold
+    // anew, each tree label rewritten (a new node as "+label", a node gone as "-label"), and
+    // "unsaved" when it cleared `saved`. "" when it changed none of these.
+    std::string Changes(const std::function<void()>& action);
 
     ConfigFrame* m_frame = nullptr; // wx owns top-level windows
 };

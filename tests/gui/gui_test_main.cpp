@@ -1,6 +1,7 @@
 #include "tests/gui/gui_test.h"
 
 #include "app/config_tool.h"
+#include "config/ini_file.h"
 #include "tests/test_guards.h"
 
 #include <wx/app.h>
@@ -9,6 +10,10 @@
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
 #include <wx/treectrl.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
 
 namespace
 {
@@ -100,6 +105,80 @@ std::string FrameTest::NodeText(int pageId) const
 {
     const wxTreeItemId node = Node(pageId);
     return node.IsOk() ? m_frame->Tree()->GetItemText(node).utf8_string() : "";
+}
+
+std::string FrameTest::Children(int pageId) const
+{
+    wxTreeCtrl* tree = m_frame->Tree();
+    wxString texts;
+    wxTreeItemIdValue cookie;
+    for (auto child = tree->GetFirstChild(Node(pageId), cookie); child.IsOk();
+         child = tree->GetNextChild(Node(pageId), cookie))
+        texts << (texts.empty() ? "" : "|") << tree->GetItemText(child);
+    return texts.utf8_string();
+}
+
+std::string FrameTest::Changes(const std::function<void()>& action)
+{
+    // Each node as its depth and label, in tree order.
+    const auto nodes = [this]
+    {
+        std::vector<std::pair<int, std::string>> out;
+        wxTreeCtrl* tree = m_frame->Tree();
+        for (auto node = tree->GetRootItem(); node.IsOk(); node = tree->GetNext(node))
+        {
+            int depth = 0;
+            for (auto up = tree->GetItemParent(node); up.IsOk(); up = tree->GetItemParent(up))
+                ++depth;
+            out.emplace_back(depth, tree->GetItemText(node).utf8_string());
+        }
+        return out;
+    };
+    const auto lines = [this]
+    {
+        std::istringstream file(FormatIni(Rec()));
+        std::vector<std::string> out;
+        for (std::string line; std::getline(file, line);)
+            out.push_back(line);
+        return out;
+    };
+    const auto linesBefore = lines();
+    const auto before = nodes();
+    const bool saved = Rec().saved;
+    action();
+    wxYield();
+    const auto after = nodes();
+
+    std::string changes;
+    const auto add = [&changes](const std::string& change)
+    { changes += (changes.empty() ? "" : "; ") + change; };
+    for (const std::string& line : lines())
+        if (std::find(linesBefore.begin(), linesBefore.end(), line) == linesBefore.end())
+            add(line);
+    // The tree's changes as the shortest edit between the two walks: a node that went and one
+    // that came at the same place and depth is a rewritten label.
+    std::vector<std::vector<int>> kept(before.size() + 1, std::vector<int>(after.size() + 1));
+    for (size_t i = before.size(); i-- > 0;)
+        for (size_t j = after.size(); j-- > 0;)
+            kept[i][j] = before[i] == after[j] ? kept[i + 1][j + 1] + 1
+                                               : std::max(kept[i + 1][j], kept[i][j + 1]);
+    for (size_t i = 0, j = 0; i < before.size() || j < after.size();)
+        if (i < before.size() && j < after.size() && before[i] == after[j])
+            ++i, ++j;
+        else if (j == after.size() || (i < before.size() && kept[i + 1][j] >= kept[i][j + 1]))
+        {
+            if (j < after.size() && before[i].first == after[j].first &&
+                kept[i + 1][j + 1] == kept[i][j])
+                add(after[j++].second);
+            else
+                add("-" + before[i].second);
+            ++i;
+        }
+        else
+            add("+" + after[j++].second);
+    if (saved && !Rec().saved)
+        add("unsaved");
+    return changes;
 }
 
 std::string FrameTest::StatusText() const

@@ -9,7 +9,7 @@
 namespace
 {
 
-// A tree of its own: the root, "Libraries" (a PageId) with two path nodes (known by text), and
+// A tree of its own: "Libraries" (a PageId) with path nodes (known by their text), and
 // "Flatten busses" (a PageId, whatever its label says).
 class KeeperTest : public testing::Test
 {
@@ -24,8 +24,9 @@ class KeeperTest : public testing::Test
         m_root = m_tree->AddRoot("root", -1, -1, new OptionItemData(m_frame, PAGE_ID_NONE));
         m_libraries = Add(m_root, "Libraries", NODE_LIBRARIES);
         Fill({"/a", "/b"});
-        m_flag = Add(m_root, "Flatten busses: No", NODE_FLATTEN_BUSSES);
+        Add(m_root, "Flatten busses: No", NODE_FLATTEN_BUSSES);
         wxYield();
+        m_events = 0;
     }
     void TearDown() override
     {
@@ -44,61 +45,42 @@ class KeeperTest : public testing::Test
         for (const char* path : paths)
             Add(m_libraries, path, PAGE_ID_NONE);
     }
+    void Select(const char* text)
+    {
+        for (auto node = m_root; node.IsOk(); node = m_tree->GetNext(node))
+            if (m_tree->GetItemText(node) == text)
+                m_tree->SelectItem(node);
+    }
     // Where the selection is once the tree's own idle processing has run.
-    std::string Selected()
+    std::string Settled()
     {
         m_keeper.Restore(m_tree);
         wxYield();
-        const wxTreeItemId node = m_tree->GetSelection();
-        return node.IsOk() ? m_tree->GetItemText(node).utf8_string() : "";
-    }
-    wxTreeItemId Child(const wxTreeItemId& parent, const wxString& text)
-    {
-        wxTreeItemIdValue cookie;
-        auto child = m_tree->GetFirstChild(parent, cookie);
-        while (child.IsOk() && m_tree->GetItemText(child) != text)
-            child = m_tree->GetNextChild(parent, cookie);
-        return child;
+        return m_tree->GetItemText(m_tree->GetSelection()).utf8_string();
     }
 
     wxFrame* m_frame = nullptr;
     wxTreeCtrl* m_tree = nullptr;
-    wxTreeItemId m_root, m_libraries, m_flag;
+    wxTreeItemId m_root, m_libraries;
     SelectionKeeper m_keeper;
     int m_events = 0; // selection events that the keeper did not raise
 };
 
-TEST_F(KeeperTest, PutsTheSelectionBackOnTheSameNodeOrTheDeepestOneLeft)
+TEST_F(KeeperTest, PutsTheSelectionBackQuietlyOnTheSameNodeOrTheDeepestLeft)
 {
-    m_tree->SelectItem(Child(m_libraries, "/b"));
-    m_events = 0;
+    Select("/b");
     Fill({"/b", "/c"});
-    EXPECT_EQ(Selected(), "/b");
+    EXPECT_EQ(Settled(), "/b");
     Fill({"/c"});
-    EXPECT_EQ(Selected(), "Libraries");
-    EXPECT_EQ(m_events, 0);
-}
-
-TEST_F(KeeperTest, KnowsANodeWithAPageIdByItsIdAndLeavesOtherSelectionsAlone)
-{
-    m_tree->SelectItem(m_flag);
-    m_events = 0;
+    EXPECT_EQ(Settled(), "Libraries");
+    Select("Flatten busses: No");
     Fill({"/x"}); // the selection is not among the nodes that go
-    EXPECT_EQ(Selected(), "Flatten busses: No");
-    m_keeper.KeepThrough(m_tree, wxTreeItemId());
-    m_tree->Delete(m_flag);
-    m_flag = Add(m_root, "Flatten busses: Yes", NODE_FLATTEN_BUSSES);
-    EXPECT_EQ(Selected(), "Flatten busses: Yes");
-    EXPECT_EQ(m_events, 0);
-}
-
-TEST_F(KeeperTest, GivesWayToTheUsersChoice)
-{
-    m_tree->SelectItem(Child(m_libraries, "/a"));
-    Fill({"/c"});
-    m_keeper.Forget();
-    m_tree->SelectItem(m_flag);
-    EXPECT_EQ(Selected(), "Flatten busses: No");
+    EXPECT_EQ(Settled(), "Flatten busses: No");
+    m_keeper.KeepThrough(m_tree, wxTreeItemId()); // a rebuild, with a new label
+    m_tree->DeleteChildren(m_root);
+    Add(m_root, "Flatten busses: Yes", NODE_FLATTEN_BUSSES);
+    EXPECT_EQ(Settled(), "Flatten busses: Yes");
+    EXPECT_EQ(m_events, 2); // the two selections made here
 }
 
 } // namespace

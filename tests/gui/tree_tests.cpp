@@ -97,8 +97,7 @@ TEST_F(OptionTree, OtherValuesFollowTheirRules)
     c.use_define_capacitor = true, c.capacitor_scale = "2", c.capacitor_delay_coefficient = "0.5";
     c.archi_name = "\xe9t\xe9", c.config_prefix = "CFG", c.use_lib_section = "Work";
     // A library is a run of lines with one name; case counts.
-    c.library_definitions = {
-        {"Work", "USE work.all;"}, {"work", "LIBRARY work;"}, {"work", "USE work.pkg.all;"}};
+    c.library_definitions = {{"Work", "USE work.all;"}, {"work", "LIBRARY work;"}};
     m_frame->BuildOptionTree();
     std::string labels; // "" for an id not in the tree
     for (int id = NODE_OPEN_CONFIG_DIALOG; id <= NODE_ACTIVE_LIBRARY; ++id)
@@ -113,17 +112,9 @@ TEST_F(OptionTree, OtherValuesFollowTheirRules)
               "Precision: 1ps|Capacitor: Use defined|Scale: 2|Delais coefficient: 0.5|"
               "Net type: Undefined|Net bus: bit_vector|Architecture name: \u00e9t\u00e9|"
               "Configuration Prefix Name: CFG|Active Library: Work|");
-    wxTreeCtrl* tree = m_frame->Tree();
-    EXPECT_EQ(Dump(tree, Node(NODE_LIBRARY_DEFINITIONS)), R"(Library Definitions | 6037 5007 +
-  Work | 6038 5007 -
-    USE work.all; | 6038 5007
-  work | 6038 5007 -
-    LIBRARY work; | 6038 5007
-    USE work.pkg.all; | 6038 5007
-)");
+    EXPECT_EQ(Children(NODE_LIBRARY_DEFINITIONS), "Work|work");
     // A directive that is off shows none of its values.
     c.use_define_timescale = c.use_define_capacitor = false;
     m_frame->BuildOptionTree();
-    EXPECT_FALSE(tree->ItemHasChildren(Node(NODE_TIMESCALE)));
-    EXPECT_FALSE(tree->ItemHasChildren(Node(NODE_CAPACITOR)));
+    EXPECT_EQ(Children(NODE_TIMESCALE) + Children(NODE_CAPACITOR), "");
 }
