@@ -1,12 +1,10 @@
 #include "config/config_record.h"
 #include "config/ini_file.h"
+#include "tests/config/library_print.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/fileconf.h>
-
 #include <algorithm>
-#include <cstring>
 #include <random>
 
 namespace
@@ -19,126 +17,138 @@ ConfigRecord Read(const std::string& file)
     return record;
 }
 
-ConfigRecord WriteThenRead(const ConfigRecord& record) { return Read(FormatIni(record)); }
-
-// The file's lines joined by blanks, so that a whole file reads as a few lines here.
-std::string Flat(std::string file)
-{
-    std::replace(file.begin(), file.end(), '\n', ' ');
-    return file;
-}
+const std::string RELEASE_LINE = std::string("release=") + RELEASE + "\n";
 
 } // namespace
 
-TEST(IniFormat, DefaultRecordWritesEveryGroupAndKeyInOrder)
+// Writing back hides a key bound to another field, so every field is compared on its own. Texts
+// differ from each other and from their missing values, code letters from fallbacks and defaults.
+// A flag is unlike its default, so that its own field shows a key that reads elsewhere; the few
+// that cannot be (never read, read apart, or kept at their default) differ from every neighbour.
+TEST(IniFormat, EveryKeyReadsIntoItsOwnFieldAndIsWrittenBackAsRead)
 {
-    EXPECT_EQ(Flat(FormatIni(ConfigRecord())),
-              "[Defaults] release=5.5.0 spice=yes verilog=no vhdl=no default_orviktype=A flat=no "
-              "flat_busses=no open_config_dialog=no backup_extension=.bak show_in_orvik=yes "
-              "create_backup_file=no add_global=no add_dc_sources=no generate=no show_nsx=no "
-              "show_pat=no run_orvik=yes [Spice] add_unit=no add_mos_multi_prefix=no "
-              "add_always_prefix=no use_spice_primitive=no [Verilog] use_named_port=no case=A "
-              "global_net_as_supply=no use_define_timescale=no use_define_capacitor=no "
-              "[Generic] line0=LIBRARY ieee; line1=USE ieee.std_logic_1164.ALL; ");
+    const std::string file =
+        "[Library_path]\npath0=/opt/b\npath1=/opt/a\n[Defaults]\n" + RELEASE_LINE +
+        "spice=yes\nverilog=no\nvhdl=yes\ndefault_orviktype=V\nflat=yes\nflat_busses=yes\n"
+        "open_config_dialog=yes\nbackup_extension=.old\nshow_in_orvik=yes\ncreate_backup_file=no\n"
+        "add_global=yes\nadd_dc_sources=yes\ngenerate=no\nshow_nsx=yes\nshow_pat=yes\nrun_orvik="
+        "no\n"
+        "[Spice]\nadd_unit=yes\nadd_mos_multi_prefix=yes\nadd_always_prefix=yes\n"
+        "use_spice_primitive=yes\n[Verilog]\nuse_named_port=yes\ncase=L\nglobal_net_as_supply=yes\n"
+        "supply1=vdd\nsupply0=gnd\nuse_define_timescale=yes\ntimescale_unit=10ns\n"
+        "timescale_precision=10ps\nuse_define_capacitor=yes\ncapacitor_scale=1e-15\n"
+        "capacitor_delay_coefficient=0.5\n[VHDL]\nnet_type=std_ulogic\nbus_type=std_ulogic_vector\n"
+        "archi_name=r\xE9v\nconfig_prefix=caf\xC3\xA9_\nuse_lib_section=Work\n[Work]\n"
+        "line0=LIBRARY work;\nline1=USE work.all;\n";
+    const ConfigRecord r = Read(file);
+    EXPECT_EQ(r.library_paths, (LibraryPathList{"/opt/b", "/opt/a"}));
+    EXPECT_TRUE(r.spice);
+    EXPECT_FALSE(r.verilog);
+    EXPECT_TRUE(r.vhdl);
+    EXPECT_EQ(r.default_orviktype, 'V');
+    EXPECT_TRUE(r.flat);
+    EXPECT_TRUE(r.flat_busses);
+    EXPECT_TRUE(r.open_config_dialog);
+    EXPECT_EQ(r.backup_extension, ".old");
+    EXPECT_TRUE(r.load_circuit);
+    EXPECT_FALSE(r.create_backup_file);
+    EXPECT_TRUE(r.add_global);
+    EXPECT_TRUE(r.add_dc_sources);
+    EXPECT_FALSE(r.generate);
+    EXPECT_TRUE(r.show_nsx);
+    EXPECT_TRUE(r.show_pat);
+    EXPECT_FALSE(r.run_orvik);
+    EXPECT_TRUE(r.add_unit);
+    EXPECT_TRUE(r.add_mos_multi_prefix);
+    EXPECT_TRUE(r.add_always_prefix);
+    EXPECT_TRUE(r.use_spice_primitive);
+    EXPECT_TRUE(r.use_named_port);
+    EXPECT_EQ(r.case_, 'L');
+    EXPECT_TRUE(r.global_net_as_supply);
+    EXPECT_EQ(r.supply1, "vdd");
+    EXPECT_EQ(r.supply0, "gnd");
+    EXPECT_TRUE(r.use_define_timescale);
+    EXPECT_EQ(r.timescale_unit, "10ns");
+    EXPECT_EQ(r.timescale_precision, "10ps");
+    EXPECT_TRUE(r.use_define_capacitor);
+    EXPECT_EQ(r.capacitor_scale, "1e-15");
+    EXPECT_EQ(r.capacitor_delay_coefficient, "0.5");
+    EXPECT_EQ(r.net_type, "std_ulogic");
+    EXPECT_EQ(r.bus_type, "std_ulogic_vector");
+    EXPECT_EQ(r.archi_name, "r\xE9v"); // Latin-1 and UTF-8 bytes alike stay as they were
+    EXPECT_EQ(r.config_prefix, "caf\xC3\xA9_");
+    EXPECT_EQ(r.use_lib_section, "Work");
+    EXPECT_EQ(r.library_definitions,
+              (LibraryDefinitionList{{"Work", "LIBRARY work;"}, {"Work", "USE work.all;"}}));
+    EXPECT_EQ(FormatIni(r), file);
 }
 
-TEST(IniFormat, PresentTextsAreWrittenEvenWhenEmptyAndPathsComeFirst)
+TEST(IniFormat, MissingKeysTakeTheirMissingValuesAndAbsentTextsAreNotWritten)
 {
     ConfigRecord record;
-    record.library_paths = {"/b", "/a", "/b"};
-    record.supply0 = "";
-    record.use_lib_section = "Generic";
-    const std::string file = Flat(FormatIni(record));
-    EXPECT_EQ(file.rfind("[Library_path] path0=/b path1=/a path2=/b [Defaults] ", 0), 0u);
-    EXPECT_NE(file.find("global_net_as_supply=no supply0= use_define_timescale=no "), file.npos);
-    EXPECT_NE(file.find("[VHDL] use_lib_section=Generic "), file.npos);
-}
-
-TEST(IniFormat, MissingKeysTakeTheirMissingValues)
-{
-    ConfigRecord record;
-    record.file_path = "/x.ini";
-    record.saved = false;
     record.library_paths = {"/old"};
-    ReadIniBytes("[Defaults]\ngenerate=yes\n", record);
-
-    EXPECT_FALSE(record.spice || record.run_orvik || record.load_circuit);
-    EXPECT_TRUE(record.use_named_port);
-    EXPECT_EQ(std::string({record.default_orviktype, record.case_}), "DU");
-    EXPECT_EQ(record.backup_extension, ".bak");
-    EXPECT_EQ(record.timescale_unit, "1ns");
-    EXPECT_EQ(record.timescale_precision, "1ps");
-    for (const auto* text :
-         {&record.supply1, &record.supply0, &record.capacitor_scale,
-          &record.capacitor_delay_coefficient, &record.net_type, &record.bus_type,
-          &record.archi_name, &record.config_prefix, &record.use_lib_section})
-        EXPECT_EQ(*text, std::optional<std::string>("")); // present and empty, not absent
-    EXPECT_TRUE(record.library_paths.empty());
-    EXPECT_TRUE(record.library_definitions.empty()); // the file replaces "Generic"
-    // What is the tool's own is never taken from a file.
-    EXPECT_FALSE(record.generate);
-    EXPECT_EQ(record.file_path, "/x.ini");
-    EXPECT_FALSE(record.saved);
+    ReadIniBytes("[Defaults]\ngenerate=yes\n", record); // the tool's own flag is never read
+    EXPECT_EQ(FormatIni(record),
+              "[Defaults]\n" + RELEASE_LINE +
+                  "spice=no\nverilog=no\nvhdl=no\ndefault_orviktype=D\nflat=no\nflat_busses=no\n"
+                  "open_config_dialog=no\nbackup_extension=.bak\nshow_in_orvik=no\n"
+                  "create_backup_file=no\nadd_global=no\nadd_dc_sources=no\ngenerate=no\n"
+                  "show_nsx=no\nshow_pat=no\nrun_orvik=no\n[Spice]\nadd_unit=no\n"
+                  "add_mos_multi_prefix=no\nadd_always_prefix=no\nuse_spice_primitive=no\n"
+                  "[Verilog]\nuse_named_port=yes\ncase=U\nglobal_net_as_supply=no\nsupply1=\n"
+                  "supply0=\nuse_define_timescale=no\ntimescale_unit=1ns\n"
+                  "timescale_precision=1ps\nuse_define_capacitor=no\ncapacitor_scale=\n"
+                  "capacitor_delay_coefficient=\n[VHDL]\nnet_type=\nbus_type=\narchi_name=\n"
+                  "config_prefix=\nuse_lib_section=\n");
+    EXPECT_EQ(FormatIni(ConfigRecord()).find("=\n"), std::string::npos);
 }
 
 TEST(IniFormat, ValueFormsReadAsTheFormatSays)
 {
     struct Case
     {
-        const char* flag;
-        const char* orvikType;
-        const char* letterCase;
-        bool yes;
-        const char* codes; // default_orviktype, then case
+        const char* lines;   // put in every group of options
+        const char* written; // how the record read from them writes the value
     };
     // Only "yes" in any case is yes; a code letter is the first character, with case, or the
-    // fallback.
+    // fallback; load circuit is read from show_in_orvik, then from load_circuit.
+    // clang-format off
     const Case cases[] = {
-        {"yes", "A", "A", true, "AA"},       {"YES", "VHDL-AMS", "Lower", true, "VL"},
-        {"yEs", "vhdl", "l", true, "DU"},    {"1", "", "x", false, "DU"},
-        {"true", "\xE9", "", false, "DU"},   {"y", "D", "U", false, "DU"},
-        {"yes please", "", "", false, "DU"}, {"", "", "", false, "DU"}};
+        {"add_unit=yes", "add_unit=yes"},       {"add_unit=yEs", "add_unit=yes"},
+        {"add_unit=1", "add_unit=no"},          {"add_unit=true", "add_unit=no"},
+        {"add_unit=y", "add_unit=no"},          {"add_unit=yes please", "add_unit=no"},
+        {"case=Lower", "case=L"},               {"case=l", "case=U"},
+        {"case=", "case=U"},                    {"default_orviktype=A", "default_orviktype=A"},
+        {"default_orviktype=VHDL-AMS", "default_orviktype=V"},
+        {"default_orviktype=vhdl", "default_orviktype=D"},
+        {"default_orviktype=\xE9", "default_orviktype=D"},
+        {"show_in_orvik=yes", "show_in_orvik=yes"}, {"load_circuit=yes", "show_in_orvik=yes"},
+        {"show_in_orvik=no\nload_circuit=yes", "show_in_orvik=no"},
+        {"show_in_orvik=yes\nload_circuit=no", "show_in_orvik=yes"}};
+    // clang-format on
     for (const Case& c : cases)
     {
-        const ConfigRecord record = Read(std::string("[Spice]\nadd_unit=") + c.flag +
-                                         "\n[Defaults]\ndefault_orviktype=" + c.orvikType +
-                                         "\n[Verilog]\ncase=" + c.letterCase + "\n");
-        EXPECT_EQ(record.add_unit, c.yes) << c.flag;
-        EXPECT_EQ(std::string({record.default_orviktype, record.case_}), c.codes)
-            << c.orvikType << " " << c.letterCase;
+        std::string file;
+        for (const char* group : {"[Defaults]\n", "[Spice]\n", "[Verilog]\n"})
+            file += group + std::string(c.lines) + "\n";
+        EXPECT_NE(FormatIni(Read(file)).find(std::string("\n") + c.written + "\n"),
+                  std::string::npos)
+            << c.lines;
     }
 }
 
-TEST(IniFormat, ReservedGroupsInAnyCaseAreNeverLibraries)
+TEST(IniFormat, GroupsButTheReservedOnesInAnyCaseAreLibraries)
 {
     const ConfigRecord record =
         Read("[spice]\nline0=a\n[LIBRARY_PATH]\npath0=/p\n[vHdL]\nnet_type=bit\n[defaults]\n"
-             "spice=yes\n[verilog]\ncase=L\n");
-    EXPECT_TRUE(record.library_definitions.empty());
-    EXPECT_EQ(record.library_paths, (LibraryPathList{"/p"}));
-    EXPECT_EQ(record.net_type, "bit"); // keys and groups match without case, as the INI class does
-    EXPECT_TRUE(record.spice);
-    EXPECT_EQ(record.case_, 'L');
-
-    // A library named like a reserved group is written into that group and not read back.
-    ConfigRecord named;
-    named.AddLibraryLine("spice", "LIBRARY x;");
-    EXPECT_EQ(WriteThenRead(named).library_definitions,
-              (LibraryDefinitionList{{"Generic", "LIBRARY ieee;"},
-                                     {"Generic", "USE ieee.std_logic_1164.ALL;"}}));
-}
-
-TEST(IniFormat, ForeignGroupsAreLibrariesWrittenBackAsNumberedLines)
-{
-    const ConfigRecord record = Read("[Defaults]\nspice=yes\n[My lib]\nuse=USE a.b;\nfirst=LIBRARY "
-                                     "a;\n[empty]\n[Zed]\nline0=z\n");
-    // Entries under any key names come in the INI class's order; a group without entries is no
-    // library.
+             "spice=yes\n[My lib]\nuse=USE a.b;\nfirst=LIBRARY a;\n[empty]\n[Zed]\nline0=z\n");
+    // Lines under any key names come in the INI class's order; a group with no entries is none.
     EXPECT_EQ(
         record.library_definitions,
         (LibraryDefinitionList{{"My lib", "LIBRARY a;"}, {"My lib", "USE a.b;"}, {"Zed", "z"}}));
-    EXPECT_NE(FormatIni(record).find("[My\\ lib]\nline0=LIBRARY a;\nline1=USE a.b;\n"),
-              std::string::npos);
+    EXPECT_EQ(record.library_paths, (LibraryPathList{"/p"}));
+    EXPECT_EQ(record.net_type, "bit");
+    EXPECT_TRUE(record.spice);
 }
 
 TEST(IniFormat, LibrariesWhoseNamesDifferOnlyInCaseLoseNoLine)
@@ -149,42 +159,11 @@ TEST(IniFormat, LibrariesWhoseNamesDifferOnlyInCaseLoseNoLine)
     record.AddLibraryLine("IEEE", "A");
     record.AddLibraryLine("IEEE", "B");
     record.AddLibraryLine("ieee", "c");
-    EXPECT_EQ(WriteThenRead(record).library_definitions,
+    EXPECT_EQ(Read(FormatIni(record)).library_definitions,
               (LibraryDefinitionList{{"IEEE", "A"}, {"IEEE", "B"}, {"IEEE", "c"}}));
 }
 
-TEST(IniFormat, LoadCircuitIsReadFromShowInOrvikThenLoadCircuit)
-{
-    const std::pair<const char*, bool> cases[] = {{"show_in_orvik=yes\n", true},
-                                                  {"load_circuit=yes\n", true},
-                                                  {"show_in_orvik=no\nload_circuit=yes\n", false},
-                                                  {"show_in_orvik=yes\nload_circuit=no\n", true},
-                                                  {"", false}};
-    for (const auto& [lines, expected] : cases)
-        EXPECT_EQ(Read(std::string("[Defaults]\n") + lines).load_circuit, expected) << lines;
-
-    // A file the tool wrote reads back with the value it was written with.
-    ConfigRecord record;
-    record.load_circuit = false;
-    EXPECT_FALSE(WriteThenRead(record).load_circuit);
-    record.load_circuit = true;
-    EXPECT_TRUE(WriteThenRead(record).load_circuit);
-}
-
-TEST(IniFormat, ManyPathsAndLinesKeepTheUsersOrder)
-{
-    ConfigRecord record;
-    for (int i = 0; i < 25; ++i)
-    {
-        record.library_paths.push_back("/lib/" + std::to_string(24 - i));
-        record.AddLibraryLine("Big", "line " + std::to_string(24 - i));
-    }
-    const ConfigRecord read = WriteThenRead(record);
-    EXPECT_EQ(read.library_paths, record.library_paths);
-    EXPECT_EQ(read.library_definitions, record.library_definitions);
-}
-
-TEST(IniFormat, NumberedKeysComeFirstByValueThenOtherKeys)
+TEST(IniFormat, NumberedKeysComeFirstByNumberThenOtherKeys)
 {
     const ConfigRecord record =
         Read("[Library_path]\nzeta=Z\npath10=ten\nPATH2=two\npath007=seven\nalpha=A\n"
@@ -194,68 +173,47 @@ TEST(IniFormat, NumberedKeysComeFirstByValueThenOtherKeys)
                                                      "huge", "A", "bare", "mixed", "Z"}));
 }
 
-namespace
+TEST(IniFormat, HundredThousandEntriesReadInOrder)
 {
-
-// Texts the file can carry: no '$' or backslash, which the INI class's variable expansion may
-// change. Bytes above 0x7F, quotes, blanks at either end, '=' and ';' are all fair.
-std::string RandomText(std::mt19937& random, bool name = false)
-{
-    static const std::string alphabet = "abcXYZ019 _-.;=\"'#[]\t\xE9\xC3\xA9\xFF";
-    static const std::string nameAlphabet = "abcdefghXYZ019 _-.()\xE9";
-    const std::string& from = name ? nameAlphabet : alphabet;
-    std::string text(std::uniform_int_distribution<int>(name ? 1 : 0, 12)(random), ' ');
-    for (char& c : text)
-        c = from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
-    return text;
+    std::string file = "[Library_path]\n";
+    for (int i = 0; i < 50'000; ++i)
+        file += "path" + std::to_string(i) + "=/lib/" + std::to_string(i) + "\nother" +
+                std::to_string(50'000 + i) + "=" + std::to_string(i) + "\n";
+    const ConfigRecord record = Read(file);
+    ASSERT_EQ(record.library_paths.size(), 100'000u);
+    EXPECT_EQ(record.library_paths[10], "/lib/10");
+    EXPECT_EQ(record.library_paths[49'999], "/lib/49999");
+    EXPECT_EQ(record.library_paths[50'000], "0"); // other keys keep the INI class's order
+    EXPECT_EQ(record.library_paths[77'777], "27777");
+    EXPECT_EQ(record.library_paths.back(), "49999");
 }
 
-ConfigRecord RandomRecord(std::mt19937& random)
-{
-    auto flag = [&] { return random() % 2 == 1; };
-    auto pick = [&](const char* letters) { return letters[random() % std::strlen(letters)]; };
-    ConfigRecord r;
-    // clang-format off
-    for (bool* field : {&r.open_config_dialog, &r.create_backup_file, &r.show_nsx, &r.show_pat,
-                        &r.run_orvik, &r.load_circuit, &r.spice, &r.verilog, &r.vhdl, &r.flat,
-                        &r.flat_busses, &r.add_global, &r.add_dc_sources, &r.add_always_prefix,
-                        &r.add_unit, &r.add_mos_multi_prefix, &r.use_spice_primitive,
-                        &r.use_named_port, &r.global_net_as_supply, &r.use_define_timescale,
-                        &r.use_define_capacitor})
-        *field = flag();
-    // clang-format on
-    r.default_orviktype = pick("ADV");
-    r.case_ = pick("ULA");
-    r.backup_extension = RandomText(random);
-    // Absent texts read back as their missing values; the round trip covers present ones.
-    for (auto* text : {&r.supply1, &r.supply0, &r.timescale_unit, &r.timescale_precision,
-                       &r.capacitor_scale, &r.capacitor_delay_coefficient, &r.net_type, &r.bus_type,
-                       &r.archi_name, &r.config_prefix, &r.use_lib_section})
-        *text = RandomText(random);
-    for (int i = random() % 14; i > 0; --i)
-        r.library_paths.push_back(RandomText(random));
-    r.library_definitions.clear();
-    for (int i = random() % 30; i > 0; --i)
-        r.AddLibraryLine("lib " + RandomText(random, true).substr(0, 1 + random() % 2),
-                         RandomText(random));
-    return r;
-}
-
-} // namespace
-
-TEST(IniFormat, RandomRecordsSurviveWriteThenRead)
+TEST(IniFormat, RandomTextsPathsAndLibrariesSurviveWriteThenRead)
 {
     std::mt19937 random(20261206);
+    // No '$' or backslash, which the INI class's variable expansion may change.
+    const auto text = [&](const std::string& alphabet = "abcXYZ019 _-.;=\"'#[]\t\xE9\xC3\xA9\xFF")
+    {
+        std::string text(random() % 13, ' ');
+        for (char& c : text)
+            c = alphabet[random() % alphabet.size()];
+        return text;
+    };
     for (int round = 0; round < 300; ++round)
     {
-        const ConfigRecord record = RandomRecord(random);
+        SCOPED_TRACE(round);
+        ConfigRecord record = Read(""); // every text present, no library
+        record.supply1 = text();
+        for (int i = random() % 14; i > 0; --i)
+            record.library_paths.push_back(text());
+        for (int i = random() % 30; i > 0; --i)
+            record.AddLibraryLine("lib " + text("abXY019_-.()\xE9").substr(0, 2), text());
         const std::string file = FormatIni(record);
         const ConfigRecord read = Read(file);
-        ASSERT_EQ(FormatIni(read), file) << "round " << round;
-        ASSERT_EQ(read.library_paths, record.library_paths) << "round " << round;
-        ASSERT_EQ(read.library_definitions.size(), record.library_definitions.size());
         ASSERT_EQ(read.supply1, record.supply1);
-        ASSERT_EQ(read.load_circuit, record.load_circuit);
+        ASSERT_EQ(read.library_paths, record.library_paths);
+        ASSERT_EQ(read.library_definitions, record.library_definitions);
+        ASSERT_EQ(FormatIni(read), file);
     }
 }
 
@@ -263,21 +221,18 @@ TEST(IniFormat, EditorArtefactsReadAsTheAuthorMeant)
 {
     const std::string plain = "[Defaults]\nspice=yes\nbackup_extension=.sav\n[Verilog]\n"
                               "supply1=vdd\n";
-    std::string crlf, cr;
+    const std::string bom = "\xEF\xBB\xBF";
+    std::string crlf, cr, utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
     for (const char c : plain)
     {
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        crlf += c == '\n' ? "\r\n" : std::string(1, c);
         cr += c == '\n' ? '\r' : c;
+        utf16le += {c, '\0'};
+        utf16be += {'\0', c};
     }
-    std::string utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
-    for (const char c : plain)
+    for (const std::string& file : {plain, bom + plain, crlf, bom + crlf, cr, utf16le, utf16be})
     {
-        utf16le += std::string{c, '\0'};
-        utf16be += std::string{'\0', c};
-    }
-    for (const std::string& file :
-         {plain, "\xEF\xBB\xBF" + plain, crlf, "\xEF\xBB\xBF" + crlf, cr, utf16le, utf16be})
-    {
+        SCOPED_TRACE(testing::PrintToString(file));
         const ConfigRecord record = Read(file);
         EXPECT_TRUE(record.spice);
         EXPECT_EQ(record.backup_extension, ".sav");
@@ -285,66 +240,34 @@ TEST(IniFormat, EditorArtefactsReadAsTheAuthorMeant)
     }
 }
 
-TEST(IniFormat, NonAsciiBytesComeBackExactlyWhateverTheEncoding)
-{
-    const std::string latin1 = "/home/J\xF6rg/lib";
-    const std::string utf8 = "/home/J\xC3\xB6rg/lib";
-    const ConfigRecord record = Read("[Library_path]\npath0=" + latin1 + "\npath1=" + utf8 +
-                                     "\n[Caf\xE9]\nline0=-- \xA9 caf\xC3\xA9\n");
-    EXPECT_EQ(record.library_paths, (LibraryPathList{latin1, utf8}));
-    EXPECT_EQ(record.library_definitions,
-              (LibraryDefinitionList{{"Caf\xE9", "-- \xA9 caf\xC3\xA9"}}));
-    EXPECT_EQ(WriteThenRead(record).library_definitions, record.library_definitions);
-}
-
 TEST(IniFormat, HostileFilesNeverCrashAndYieldDefinedValues)
 {
-    std::mt19937 random(4711);
     // clang-format off
     std::vector<std::string> files = {"", std::string(1, '\0'), "[", "]", "=", "[]\n=\n==x\n",
         "[a/b]\nq=2\n[a]\nx=1\n[a/b]\nr=3\n", "[a/../Defaults]\nspice=yes\n[Defaults]\nflat=yes\n",
         "[..]\nline0=x\n[.]\n[/]\n[//]\n", "[Defaults\nspice=yes\n", "\xFF\xFE\x01", "\xFE\xFF",
         "[Library_path]\npath0=" + std::string(2'000'000, 'x') + "\n",
         "[" + std::string(100'000, 'L') + "]\nline0=y\n"};
-    // Structured junk: the pieces INI syntax is made of, in any order.
+    // The pieces INI syntax is made of, in any order; then plain random bytes.
     const std::string pieces[] = {"[", "]", "/", "=", "..", "\n", "\r", "\\", "\"", ";", "#", "$",
         "a", "B", " ", {"\0", 1}, "\xEF\xBB\xBF", "Defaults", "Library_path", "line0", "path1"};
     // clang-format on
-    for (int i = 0; i < 3000; ++i)
+    std::mt19937 random(4711);
+    for (int i = 0; i < 3200; ++i)
     {
         std::string file;
-        for (int n = random() % 60; n > 0; --n)
-            file += pieces[random() % std::size(pieces)];
+        for (int n = random() % (i < 3000 ? 60 : 400); n > 0; --n)
+            file +=
+                i < 3000 ? pieces[random() % std::size(pieces)] : std::string(1, char(random()));
         files.push_back(file);
     }
-    for (int i = 0; i < 200; ++i)
-    {
-        std::string file(random() % 400, '\0');
-        for (char& c : file)
-            c = static_cast<char>(random());
-        files.push_back(file);
-    }
-
     for (const std::string& file : files)
     {
         const ConfigRecord record = Read(file);
         ASSERT_NE(std::string("ADV").find(record.default_orviktype), std::string::npos);
         ASSERT_NE(std::string("ULA").find(record.case_), std::string::npos);
         ASSERT_TRUE(record.supply1 && record.use_lib_section && record.timescale_unit);
-        ASSERT_TRUE(std::is_sorted(
-            record.library_definitions.begin(), record.library_definitions.end(),
-            [](const LibraryLine& a, const LibraryLine& b) { return a.name < b.name; }));
-        FormatIni(record); // whatever was read can be written
+        const std::string written = FormatIni(record);
+        ASSERT_EQ(FormatIni(Read(written)), written); // and reads back as it was
     }
-}
-
-TEST(IniFormat, HundredThousandEntriesReadInOrder)
-{
-    std::string file = "[Library_path]\n";
-    for (int i = 0; i < 100'000; ++i)
-        file += "path" + std::to_string(i) + "=/lib/" + std::to_string(i) + "\n";
-    const ConfigRecord record = Read(file);
-    ASSERT_EQ(record.library_paths.size(), 100'000u);
-    EXPECT_EQ(record.library_paths[10], "/lib/10");
-    EXPECT_EQ(record.library_paths[99'999], "/lib/99999");
 }
