@@ -58,8 +58,8 @@ class FrameTest : public testing::Test
     std::string StatusText() const;
     std::string Children(int pageId) const; // their labels, "|" between them
     // What an action changed, "; " between the parts: each line the record's file would hold
-    // anew, each tree label rewritten (a new node as "+label", a node gone as "-label"), and
-    // "unsaved" when it cleared `saved`. "" when it changed none of these.
+    // anew, each tree label rewritten, each node that came as "+label" and went as "-label",
+    // and "unsaved" when it cleared `saved`. "" when it changed none of these.
     std::string Changes(const std::function<void()>& action);
 
     ConfigFrame* m_frame = nullptr; // wx owns top-level windows

@@ -120,18 +120,12 @@ std::string FrameTest::Children(int pageId) const
 
 std::string FrameTest::Changes(const std::function<void()>& action)
 {
-    // Each node as its depth and label, in tree order.
-    const auto nodes = [this]
+    const auto labels = [this]
     {
-        std::vector<std::pair<int, std::string>> out;
+        std::vector<std::string> out;
         wxTreeCtrl* tree = m_frame->Tree();
         for (auto node = tree->GetRootItem(); node.IsOk(); node = tree->GetNext(node))
-        {
-            int depth = 0;
-            for (auto up = tree->GetItemParent(node); up.IsOk(); up = tree->GetItemParent(up))
-                ++depth;
-            out.emplace_back(depth, tree->GetItemText(node).utf8_string());
-        }
+            out.push_back(tree->GetItemText(node).utf8_string());
         return out;
     };
     const auto lines = [this]
@@ -142,12 +136,17 @@ std::string FrameTest::Changes(const std::function<void()>& action)
             out.push_back(line);
         return out;
     };
+    // Takes the first entry that matches from the list; false when none does.
+    const auto take = [](std::vector<std::string>& from, const auto& match)
+    {
+        const auto found = std::find_if(from.begin(), from.end(), match);
+        return found != from.end() && (from.erase(found), true);
+    };
     const auto linesBefore = lines();
-    const auto before = nodes();
+    auto gone = labels();
     const bool saved = Rec().saved;
     action();
     wxYield();
-    const auto after = nodes();
 
     std::string changes;
     const auto add = [&changes](const std::string& change)
@@ -155,27 +154,18 @@ std::string FrameTest::Changes(const std::function<void()>& action)
     for (const std::string& line : lines())
         if (std::find(linesBefore.begin(), linesBefore.end(), line) == linesBefore.end())
             add(line);
-    // The tree's changes as the shortest edit between the two walks: a node that went and one
-    // that came at the same place and depth is a rewritten label.
-    std::vector<std::vector<int>> kept(before.size() + 1, std::vector<int>(after.size() + 1));
-    for (size_t i = before.size(); i-- > 0;)
-        for (size_t j = after.size(); j-- > 0;)
-            kept[i][j] = before[i] == after[j] ? kept[i + 1][j + 1] + 1
-                                               : std::max(kept[i + 1][j], kept[i][j + 1]);
-    for (size_t i = 0, j = 0; i < before.size() || j < after.size();)
-        if (i < before.size() && j < after.size() && before[i] == after[j])
-            ++i, ++j;
-        else if (j == after.size() || (i < before.size() && kept[i + 1][j] >= kept[i][j + 1]))
-        {
-            if (j < after.size() && before[i].first == after[j].first &&
-                kept[i + 1][j + 1] == kept[i][j])
-                add(after[j++].second);
-            else
-                add("-" + before[i].second);
-            ++i;
-        }
-        else
-            add("+" + after[j++].second);
+    std::vector<std::string> came;
+    for (const std::string& label : labels())
+        if (!take(gone, [&label](const std::string& old) { return old == label; }))
+            came.push_back(label);
+    // A label that kept the text before its value is the same node, rewritten.
+    const auto name = [](const std::string& label) { return label.substr(0, label.find(": ")); };
+    for (const std::string& label : came)
+        add(take(gone, [&](const std::string& old) { return name(old) == name(label); })
+                ? label
+                : "+" + label);
+    for (const std::string& label : gone)
+        add("-" + label);
     if (saved && !Rec().saved)
         add("unsaved");
     return changes;

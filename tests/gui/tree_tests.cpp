@@ -2,36 +2,84 @@
 
 #include "tree/option_tree.h"
 
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/textentry.h>
 #include <wx/treectrl.h>
 
 namespace
 {
 
-// One line per node: indented text, "| pageId page" or "| -" without data, then "+" or "-" for
-// an expanded or collapsed node with children.
-std::string Dump(wxTreeCtrl* tree, const wxTreeItemId& node, int depth = 0)
+class PageSelection : public FrameTest
 {
-    const OptionItemData* data = NodeData(tree, node);
-    wxString line = wxString(' ', 2 * depth) + tree->GetItemText(node);
-    line << (data ? wxString::Format(" | %d %d", data->pageId, data->page->GetId()) : " | -");
-    if (tree->ItemHasChildren(node))
-        line << (tree->IsExpanded(node) ? " +" : " -");
-    std::string out = (line + "\n").utf8_string();
-    wxTreeItemIdValue cookie;
-    for (auto child = tree->GetFirstChild(node, cookie); child.IsOk();
-         child = tree->GetNextChild(node, cookie))
-        out += Dump(tree, child, depth + 1);
-    return out;
-}
-
-using OptionTree = FrameTest;
+  protected:
+    // Selects each node as a click does, in tree order, and describes it in one line: indented
+    // text, "| pageId page shown" ("-" without data, 0 for no page, -1 for a wrong layout), then
+    // "+" or "-" for an expanded or collapsed node with children. No page may be cut off.
+    std::string Walk(const wxTreeItemId& node, int depth = 0)
+    {
+        wxTreeCtrl* tree = m_frame->Tree();
+        tree->SelectItem(node);
+        const OptionItemData* data = NodeData(tree, node);
+        wxString line = wxString(' ', 2 * depth) + tree->GetItemText(node) + " | ";
+        line << (data ? wxString::Format("%d", data->pageId) : "-") << " " << ShownPage();
+        if (tree->ItemHasChildren(node))
+            line << (tree->IsExpanded(node) ? " +" : " -");
+        const wxSize host = m_frame->FindWindow(ID_PAGE_HOST)->GetSize();
+        EXPECT_TRUE(!data ||
+                    (data->page->GetMinSize().x <= host.x && data->page->GetMinSize().y <= host.y))
+            << line;
+        std::string out = (line + "\n").utf8_string();
+        wxTreeItemIdValue cookie;
+        for (auto child = tree->GetFirstChild(node, cookie); child.IsOk();
+             child = tree->GetNextChild(node, cookie))
+            out += Walk(child, depth + 1);
+        return out;
+    }
+    // The controls from `first` to `last` as the user sees them: a check box as 1 or 0, a radio
+    // box as its item, a text as it is, a list as its rows; "~" marks a disabled one.
+    std::string Values(int first, int last) const
+    {
+        wxString out;
+        for (int id = first; id <= last; ++id)
+        {
+            wxWindow* w = m_frame->FindWindow(id);
+            wxString value;
+            if (auto* box = dynamic_cast<wxCheckBox*>(w))
+                value = box->GetValue() ? "1" : "0";
+            else if (auto* radio = dynamic_cast<wxRadioBox*>(w))
+                value << radio->GetSelection();
+            else if (auto* entry = dynamic_cast<wxTextEntry*>(w))
+                value = entry->GetValue();
+            else if (auto* list = dynamic_cast<wxListBox*>(w))
+                value = wxJoin(list->GetStrings(), ',');
+            else
+                continue;
+            out << (out.empty() ? "" : "|") << (w->IsEnabled() ? "" : "~") << value;
+        }
+        return out.utf8_string();
+    }
+    // The one page shown, which alone is in the page sizer; 0 for none, -1 for a wrong layout.
+    int ShownPage() const
+    {
+        wxSizer* sizer = m_frame->FindWindow(ID_PAGE_HOST)->GetSizer();
+        int shown = 0;
+        for (int id = ID_PAGE_FIRST; id <= ID_PAGE_LAST; ++id)
+            if (wxWindow* page = m_frame->FindWindow(id); page->IsShown() || sizer->GetItem(page))
+                shown = shown || !page->IsShown() || !sizer->GetItem(page) ? -1 : id;
+        return shown;
+    }
+};
 
 } // namespace
 
-TEST_F(OptionTree, DefaultRecordGivesTheWholeTable)
+TEST_F(PageSelection, DefaultRecordGivesTheWholeTreeAndEachNodeItsPage)
 {
-    EXPECT_EQ(Dump(m_frame->Tree(), m_frame->Tree()->GetRootItem()), R"(Configuration | 0 5008 +
-  Netlister | - +
+    SelectNode("Language"); // the root is selected already: a click on it would do nothing
+    EXPECT_EQ(Walk(m_frame->Tree()->GetRootItem()), R"(Configuration | 0 5008 +
+  Netlister | - 0 +
     Netlist | 0 5000 -
       Netlist type | 6007 5000 +
         Spice | 6008 5000
@@ -50,7 +98,7 @@ TEST_F(OptionTree, DefaultRecordGivesTheWholeTable)
       Show pattern: No | 6004 5002
       Run ORVIK: Yes | 6005 5002 +
         Load circuit: Yes | 6006 5002
-  Language | - +
+  Language | - 0 +
     Spice | 0 5003 -
       Add prefix: No | 6017 5003
       Add units: No | 6018 5003
@@ -84,37 +132,61 @@ TEST_F(OptionTree, DefaultRecordGivesTheWholeTable)
     EXPECT_TRUE(Rec().saved);
 }
 
-// Flags alternate from node to node, so that a label showing a neighbour's flag shows up. An empty
-// name is "Undefined"; an empty extension is shown as it is.
-TEST_F(OptionTree, OtherValuesFollowTheirRules)
+TEST_F(PageSelection, LoadingShowsTheRecordWithoutChangeEventsOrClearingSaved)
 {
+    int events = 0; // caught on their way up to the frame, before its handlers
+    for (const auto type : {wxEVT_TEXT, wxEVT_CHECKBOX, wxEVT_RADIOBOX, wxEVT_LISTBOX})
+        m_frame->Bind(type, [&events](wxEvent&) { ++events; });
     ConfigRecord& c = Rec();
-    c.open_config_dialog = c.show_nsx = c.flat = c.add_global = c.add_always_prefix = true;
-    c.add_mos_multi_prefix = c.verilog = c.vhdl = true, c.load_circuit = c.spice = false;
-    c.default_orviktype = 'V', c.use_named_port = true, c.case_ = 'U', c.backup_extension = "";
-    c.supply1 = "", c.supply0 = "gnd", c.net_type = "", c.bus_type = "bit_vector";
-    c.use_define_timescale = true, c.timescale_unit = "", c.timescale_precision = "1ps";
-    c.use_define_capacitor = true, c.capacitor_scale = "2", c.capacitor_delay_coefficient = "0.5";
-    c.archi_name = "\xe9t\xe9", c.config_prefix = "CFG", c.use_lib_section = "Work";
-    // A library is a run of lines with one name; case counts.
-    c.library_definitions = {{"Work", "USE work.all;"}, {"work", "LIBRARY work;"}};
+    c.vhdl = true, c.flat_busses = true, c.default_orviktype = 'D';
+    c.add_dc_sources = true, c.library_paths = {"/z", "/a", "/m"};
+    c.backup_extension = ".old", c.show_pat = true, c.run_orvik = false;
+    c.add_mos_multi_prefix = true, c.case_ = 'L';
+    c.supply1 = "vdd", c.global_net_as_supply = true; // no supply 0: the flag cannot hold
+    c.use_define_capacitor = true, c.capacitor_scale = "2", c.timescale_unit = "1ns";
+    c.net_type = "bit", c.archi_name = "", c.config_prefix = "CFG", c.use_lib_section = "Work";
+    c.AddLibraryLine("Work", "USE work.all;");
+    // An absent text shows as an empty box, not as what the box held before.
+    for (const int id : {ID_VERILOG_SUPPLY0, ID_TIMESCALE_PRECISION, ID_BUS_TYPE})
+        m_frame->FindCtrl<wxTextEntry>(id)->ChangeValue("stale");
     m_frame->BuildOptionTree();
-    std::string labels; // "" for an id not in the tree
-    for (int id = NODE_OPEN_CONFIG_DIALOG; id <= NODE_ACTIVE_LIBRARY; ++id)
-        labels += NodeText(id) + "|";
-    EXPECT_EQ(labels,
-              "Open configuration tool: Yes|Backup netlist: No|Backup extention: \"\"|"
-              "Show netlist: Yes|Show pattern: No|Run ORVIK: Yes|Load circuit: No|Netlist type||"
-              "Verilog|VHDL|Default language: VHDL|Flatten netlist: Yes|Flatten busses: No|"
-              "Add .GLOBAL directive: Yes|Add DC sources: No|Libraries|Add prefix: Yes|"
-              "Add units: No|Add MOS factors: Yes||Connectivity: Named port|Lexical: Upper case|"
-              "Use global net: No|Supply 1: Undefined|Supply 0: gnd|Time scale: Use defined||"
-              "Precision: 1ps|Capacitor: Use defined|Scale: 2|Delais coefficient: 0.5|"
-              "Net type: Undefined|Net bus: bit_vector|Architecture name: \u00e9t\u00e9|"
-              "Configuration Prefix Name: CFG|Active Library: Work|");
-    EXPECT_EQ(Children(NODE_LIBRARY_DEFINITIONS), "Work|work");
-    // A directive that is off shows none of its values.
-    c.use_define_timescale = c.use_define_capacitor = false;
+    const struct
+    {
+        const char* node;
+        int first, last;
+        const char* values;
+    } pages[] = {
+        {"Netlist", ID_ALLOW_SPICE, ID_FLATTEN_BUSSES, "1|0|1|1|0|1"},
+        {"Pattern", ID_ADD_GLOBAL, ID_LIBRARY_PATH_LIST, "0|1|/z,/a,/m"},
+        {"Common", ID_OPEN_CONFIG_DIALOG, ID_LOAD_CIRCUIT, "0|0|~.old|0|1|0|~1"},
+        {"Add MOS factors: Yes", ID_SPICE_ADD_PREFIX, ID_SPICE_ADD_MOS_FACTOR, "0|0|1"},
+        {"Verilog", ID_VERILOG_CONNECTIVITY, ID_VERILOG_SUPPLY0, "1|1|~0|vdd|"},
+        {"Time scale: Use default value", ID_TIMESCALE_DEFINE, ID_CAPACITOR_DELAY, "0|~1ns|~|1|2|"},
+        {"Options", ID_NET_TYPE, ID_ACTIVE_LIBRARY, "bit|||CFG|Work"},
+    };
+    for (const auto& page : pages)
+    {
+        SelectNode(page.node);
+        EXPECT_EQ(Values(page.first, page.last), page.values) << page.node;
+    }
+    EXPECT_FALSE(c.global_net_as_supply);
+    EXPECT_EQ(NodeText(NODE_GLOBAL_NET), "Use global net: No");
+    // Shown again: lists are refilled, and a code of no language leaves the radio box alone.
+    c.library_paths = {"/y"}, c.default_orviktype = 'q';
+    SelectNode("/z");
+    EXPECT_EQ(Values(ID_LIBRARY_PATH_LIST, ID_LIBRARY_PATH_LIST), "/y");
+    SelectNode("Netlist type");
+    EXPECT_EQ(Values(ID_DEFAULT_LANGUAGE, ID_DEFAULT_LANGUAGE), "1");
+    // The tree selects the root by itself when rebuilt; the page shown must stay the page that
+    // later refreshes reload.
+    SelectNode("Common");
+    c.run_orvik = true;
     m_frame->BuildOptionTree();
-    EXPECT_EQ(Children(NODE_TIMESCALE) + Children(NODE_CAPACITOR), "");
+    wxYield();
+    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Common");
+    m_frame->RefreshCurrentPage();
+    EXPECT_EQ(ShownPage(), ID_PAGE_COMMON);
+    EXPECT_EQ(Values(ID_RUN_ORVIK, ID_LOAD_CIRCUIT), "1|1");
+    EXPECT_EQ(events, 0);
+    EXPECT_TRUE(c.saved);
 }

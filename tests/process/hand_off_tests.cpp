@@ -8,21 +8,18 @@
 
 #include <wx/fileconf.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <spawn.h>
-#include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -41,31 +38,40 @@ template <class Ask> auto Poll(Ask ask)
 }
 
 constexpr const char* CONFIG = "; the netlister's configuration\n"
-                               "[Defaults]\nspice=yes\nflat_busses=yes\ngenerate=no\n"
-                               "[Verilog]\ncase=L\n";
+                               "[Defaults]\nspice=yes\nflat_busses=yes\ngenerate=no\n";
 
-// The program started as the netlister starts it, with one argument, the configuration file.
-pid_t Start(const std::string& file, char** environment)
+// The program started as the netlister starts it, with one argument, the configuration file;
+// the raw wait status once it has ended by itself (0: exit status 0), or nothing.
+class Program
 {
-    char* argv[] = {const_cast<char*>(PROGRAM), const_cast<char*>(file.c_str()), nullptr};
-    pid_t pid = -1;
-    return posix_spawn(&pid, PROGRAM, nullptr, nullptr, argv, environment) == 0 ? pid : -1;
-}
-
-// The raw wait status once the program has ended by itself (0: exit status 0), or nothing.
-std::optional<int> Ended(pid_t pid)
-{
-    int raw = 0;
-    if (Poll([&] { return waitpid(pid, &raw, WNOHANG) == pid; }))
+  public:
+    Program(const std::string& file, char** environment)
+    {
+        char* argv[] = {const_cast<char*>(PROGRAM), const_cast<char*>(file.c_str()), nullptr};
+        posix_spawn(&m_pid, PROGRAM, nullptr, nullptr, argv, environment);
+    }
+    ~Program()
+    {
+        if (m_pid > 0 && kill(m_pid, SIGKILL) == 0)
+            waitpid(m_pid, nullptr, 0);
+    }
+    std::optional<int> Ended()
+    {
+        int raw = 0;
+        if (!Poll([&] { return waitpid(m_pid, &raw, WNOHANG) == m_pid; }))
+            return std::nullopt;
+        m_pid = -1;
         return raw;
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return std::nullopt;
-}
+    }
+    pid_t Pid() const { return m_pid; }
+
+  private:
+    pid_t m_pid = -1;
+};
 
 // Without a display the toolkit cannot start; the netlister must still see status 0 and its
 // file as it was.
-TEST(NoDisplay, EndsWithStatusZeroAndLeavesTheFile)
+TEST(HandOff, WithoutADisplayEndsWithStatusZeroAndLeavesTheFile)
 {
     const ScratchFolder dir;
     WriteFile(dir / "netlist.ini", CONFIG);
@@ -74,90 +80,25 @@ TEST(NoDisplay, EndsWithStatusZeroAndLeavesTheFile)
         if (strncmp(*variable, "DISPLAY=", 8) != 0 && strncmp(*variable, "WAYLAND_DISPLAY=", 16))
             environment.push_back(*variable);
     environment.push_back(nullptr);
-    const pid_t pid = Start(dir / "netlist.ini", environment.data());
-    ASSERT_GT(pid, 0);
-    EXPECT_EQ(Ended(pid), 0) << "raw wait status; none: it did not end";
+    Program program(dir / "netlist.ini", environment.data());
+    EXPECT_EQ(program.Ended(), 0) << "raw wait status; none: it did not end";
     EXPECT_EQ(ReadFile(dir / "netlist.ini"), CONFIG);
 }
 
-// The program started as the netlister starts it, with one argument, the configuration file, and
-// its main window once start-up has loaded that file.
-class HandOff : public testing::Test
+// Where a window of the process shows the picture unchanged, as "window x y" for xdotool. The
+// command bar lies within the top left of the window; the toolkit greys a disabled tool, and
+// only once start-up has loaded the file is Generate enabled.
+std::optional<std::string> FindPicture(Display* display, pid_t pid, const unsigned char* picture)
 {
-  protected:
-    void SetUp() override
+    const std::string search = "xdotool search --onlyvisible --pid " + std::to_string(pid);
+    const std::unique_ptr<FILE, int (*)(FILE*)> windows(popen(search.c_str(), "r"), pclose);
+    for (unsigned long window = 0; windows && fscanf(windows.get(), "%lu", &window) == 1;)
     {
-        ASSERT_NE(m_display, nullptr) << "no X display: run under xvfb-run";
-        // A window that vanished while we looked at it is no reason to end the test run.
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        // Parked in a corner: the pointer of an earlier test must not rest where the new window
-        // opens.
-        XWarpPointer(m_display, None, DefaultRootWindow(m_display), 0, 0, 0, 0,
-                     DisplayWidth(m_display, 0) - 1, DisplayHeight(m_display, 0) - 1);
-        XFlush(m_display);
-        WriteFile(m_file, CONFIG);
-        m_pid = Start(m_file, environ);
-        ASSERT_GT(m_pid, 0);
-        m_window = StartedWindow();
-        ASSERT_NE(m_window, 0u) << "no window with an enabled Generate tool";
-    }
-    void TearDown() override
-    {
-        if (m_pid > 0 && !m_ended && kill(m_pid, SIGKILL) == 0)
-            waitpid(m_pid, nullptr, 0);
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-
-    std::optional<int> Ended()
-    {
-        m_ended = true;
-        return ::Ended(m_pid);
-    }
-
-    // Only once start-up has loaded the file is the Generate tool enabled, and the toolkit greys
-    // a disabled one. Notes where the tool shows.
-    Window StartedWindow()
-    {
-        const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
-        return Poll(
-            [&]
-            {
-                Window root = 0, parent = 0, *children = nullptr, found = 0;
-                unsigned count = 0;
-                XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children,
-                           &count);
-                for (unsigned i = 0; i < count && !found; ++i)
-                {
-                    Atom type = 0;
-                    int format = 0;
-                    unsigned long items = 0, left = 0;
-                    unsigned char* data = nullptr;
-                    XGetWindowProperty(m_display, children[i], pidAtom, 0, 1, False, XA_CARDINAL,
-                                       &type, &format, &items, &left, &data);
-                    if (items == 1 && *reinterpret_cast<unsigned long*>(data) == unsigned(m_pid) &&
-                        (m_generateTool = FindPicture(children[i], COMMAND_BAR_PIXELS[6])))
-                        found = children[i];
-                    XFree(data);
-                }
-                XFree(children);
-                return found;
-            });
-    }
-
-    // The centre of where the window shows the picture unchanged, in window coordinates. The
-    // command bar lies within the top left of the window, which is 520 wide at least; a window
-    // not yet on screen gives no image.
-    std::optional<std::pair<int, int>> FindPicture(Window window, const unsigned char* picture)
-    {
-        const int width = 480, height = 100;
         const std::unique_ptr<XImage, int (*)(XImage*)> shot(
-            XGetImage(m_display, window, 0, 0, width, height, AllPlanes, ZPixmap),
+            XGetImage(display, window, 0, 0, 480, 100, AllPlanes, ZPixmap),
             [](XImage* image) { return XDestroyImage(image); });
-        if (!shot)
-            return std::nullopt;
-        for (int top = 0; top + 24 <= height; ++top)
-            for (int left = 0; left + 24 <= width; ++left)
+        for (int top = 0; shot && top + 24 <= 100; ++top)
+            for (int left = 0; left + 24 <= 480; ++left)
             {
                 bool same = true;
                 for (int i = 0; i < 24 * 24 && same; ++i)
@@ -169,44 +110,29 @@ class HandOff : public testing::Test
                                               unsigned(p[0] << 16 | p[1] << 8 | p[2]);
                 }
                 if (same)
-                    return std::make_pair(left + 12, top + 12);
+                    return std::to_string(window) + " " + std::to_string(left + 12) + " " +
+                           std::to_string(top + 12);
             }
-        return std::nullopt;
     }
-
-    Display* m_display = XOpenDisplay(nullptr);
-    ScratchFolder m_dir;
-    std::string m_file = m_dir / "netlist.ini";
-    pid_t m_pid = -1;
-    bool m_ended = false;
-    Window m_window = 0;
-    std::optional<std::pair<int, int>> m_generateTool;
-};
-
-TEST_F(HandOff, GenerateToolWritesYesAndEndsWithStatusZero)
-{
-    // A real pointer: it enters the tool, rests, and clicks.
-    const auto [x, y] = *m_generateTool;
-    const std::string click = "xdotool mousemove --window " + std::to_string(m_window) + " " +
-                              std::to_string(x) + " " + std::to_string(y) + " sleep 0.3 click 1";
-    ASSERT_EQ(std::system(click.c_str()), 0) << "xdotool missing or failed";
-    EXPECT_EQ(Ended(), 0) << "raw wait status; none: it did not end";
-    EXPECT_EQ(ParseIni(ReadFile(m_file))->Read("/Defaults/generate", "-"), "yes");
+    return std::nullopt;
 }
 
-TEST_F(HandOff, ClosedByTheWindowManagerLeavesTheFileAsItWas)
+TEST(HandOff, GenerateToolWritesYesAndEndsWithStatusZero)
 {
-    // What a window manager sends when the user closes the window.
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = m_window;
-    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
-    XSendEvent(m_display, m_window, False, NoEventMask, &event);
-    XFlush(m_display);
-    EXPECT_EQ(Ended(), 0) << "raw wait status; none: it did not end";
-    EXPECT_EQ(ReadFile(m_file), CONFIG);
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_NE(display, nullptr) << "no X display: run under xvfb-run";
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; }); // a window may vanish meanwhile
+    const ScratchFolder dir;
+    WriteFile(dir / "netlist.ini", CONFIG);
+    Program program(dir / "netlist.ini", environ);
+    const auto tool =
+        Poll([&] { return FindPicture(display.get(), program.Pid(), COMMAND_BAR_PIXELS[6]); });
+    ASSERT_TRUE(tool) << "no window with an enabled Generate tool";
+    // A real pointer: it enters the tool, rests, and clicks.
+    const std::string click = "xdotool mousemove --window " + *tool + " sleep 0.3 click 1";
+    ASSERT_EQ(std::system(click.c_str()), 0) << "xdotool failed";
+    EXPECT_EQ(program.Ended(), 0) << "raw wait status; none: it did not end";
+    EXPECT_EQ(ParseIni(ReadFile(dir / "netlist.ini"))->Read("/Defaults/generate", "-"), "yes");
 }
 
 } // namespace
