@@ -101,7 +101,7 @@ class FileTest : public FrameTest
             .ToStdString();
     }
     // A tool pressed as the toolkit reports a click; 0 is the window's close button.
-    void Use(int tool, const std::vector<Dialog>& dialogs)
+    void Run(int tool, const std::vector<Dialog>& dialogs)
     {
         FailingModalHook hook(__FILE__, __LINE__, __func__);
         for (const Dialog& dialog : dialogs)
@@ -184,7 +184,7 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
         std::optional<FailingWrites> full;
         if (c.state & FULL_DISK)
             full.emplace();
-        Use(c.tool, dialogs);
+        Run(c.tool, dialogs);
     }
 
     EXPECT_EQ(StatusText(), Status(c.status));
@@ -289,14 +289,14 @@ INSTANTIATE_TEST_SUITE_P(Table, Action, testing::ValuesIn(CASES),
 TEST_F(FileTest, SaveAsNamesTheFileThatSaveWrites)
 {
     Rec().flat_busses = true, Rec().saved = false;
-    Use(ID_TOOL_SAVE_AS, {Answered("save:plain/new.ini")});
+    Run(ID_TOOL_SAVE_AS, {Answered("save:plain/new.ini")});
     EXPECT_EQ(StatusText(), Status(NEW_FAILS));
-    Use(ID_TOOL_SAVE_AS, {Answered("save:new.ini")});
+    Run(ID_TOOL_SAVE_AS, {Answered("save:new.ini")});
     EXPECT_EQ(StatusText(), SAVED);
     EXPECT_EQ(ReadFile(m_dir / "new.ini"), FormatIni(Rec()));
     EXPECT_EQ(ReadFile(m_dir / "first.ini"), HAND_WRITTEN);
     Rec().flat = true, Rec().saved = false;
-    Use(ID_TOOL_SAVE, {});
+    Run(ID_TOOL_SAVE, {});
     EXPECT_NE(ReadFile(m_dir / "new.ini").find("\nflat=yes\n"), std::string::npos);
     EXPECT_TRUE(Rec().saved);
     EXPECT_EQ(Rec().config_name, "first.ini");

@@ -44,11 +44,12 @@ class FrameTest : public testing::Test
     void TearDown() override;
 
     ConfigRecord& Rec() { return m_frame->Config(); }
-    // Raise the control's own event as a click or a keystroke would, through the real routing.
-    void Click(int id, bool checked = true);
-    void ChooseRadio(int id, int item);
-    void Press(int id);
-    void TypeText(int id, const wxString& text);
+    // Operates a control through the real routing, as a click or keystrokes would: ticks ("1")
+    // or clears a check box, chooses a radio box's item, types a text, presses a button.
+    void Use(int id, const std::string& value = "");
+    // The control as the user sees it: a check box as 1 or 0, a radio box as its item, a text as
+    // it is, a list as its rows with "," between; "~" first when it is disabled.
+    std::string Shown(int id) const;
 
     // Selects a node as a user's click would: by its PageId, or by its exact label.
     void Show(int pageId);

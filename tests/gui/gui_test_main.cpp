@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
@@ -23,14 +24,6 @@ class TestApp : public wxApp
   public:
     bool OnInit() override { return true; }
 };
-
-wxTreeItemId FindByText(wxTreeCtrl* tree, const wxString& text)
-{
-    for (auto node = tree->GetRootItem(); node.IsOk(); node = tree->GetNext(node))
-        if (tree->GetItemText(node) == text)
-            return node;
-    return {};
-}
 
 // The control's own event, as the toolkit raises it.
 void Raise(wxWindow* control, wxEventType type, int value, const wxString& text = {})
@@ -56,43 +49,51 @@ void FrameTest::TearDown()
     wxYield();
 }
 
-void FrameTest::Click(int id, bool checked)
+void FrameTest::Use(int id, const std::string& value)
 {
-    auto* box = m_frame->FindCtrl<wxCheckBox>(id);
-    ASSERT_NE(box, nullptr) << "no check box " << id;
-    box->SetValue(checked);
-    Raise(box, wxEVT_CHECKBOX, checked);
+    wxWindow* control = m_frame->FindWindow(id);
+    ASSERT_NE(control, nullptr) << "no control " << id;
+    if (auto* box = dynamic_cast<wxCheckBox*>(control))
+    {
+        box->SetValue(value == "1");
+        Raise(box, wxEVT_CHECKBOX, box->GetValue());
+    }
+    else if (auto* radio = dynamic_cast<wxRadioBox*>(control))
+    {
+        radio->SetSelection(std::stoi(value));
+        Raise(radio, wxEVT_RADIOBOX, radio->GetSelection(), radio->GetStringSelection());
+    }
+    else if (auto* entry = dynamic_cast<wxTextEntry*>(control))
+        entry->SetValue(wxString::FromUTF8(value)); // raises the text event, as typing does
+    else
+        Raise(control, wxEVT_BUTTON, 0);
 }
 
-void FrameTest::ChooseRadio(int id, int item)
+std::string FrameTest::Shown(int id) const
 {
-    auto* radio = m_frame->FindCtrl<wxRadioBox>(id);
-    ASSERT_NE(radio, nullptr) << "no radio box " << id;
-    radio->SetSelection(item);
-    Raise(radio, wxEVT_RADIOBOX, item, radio->GetString(item));
-}
-
-void FrameTest::Press(int id)
-{
-    wxWindow* button = m_frame->FindWindow(id);
-    ASSERT_NE(button, nullptr) << "no button " << id;
-    Raise(button, wxEVT_BUTTON, 0);
-}
-
-void FrameTest::TypeText(int id, const wxString& text)
-{
-    auto* entry = m_frame->FindCtrl<wxTextEntry>(id);
-    ASSERT_NE(entry, nullptr) << "no text entry " << id;
-    entry->SetValue(text); // raises the control's own text event, as typing does
+    wxWindow* control = m_frame->FindWindow(id);
+    wxString value;
+    if (auto* box = dynamic_cast<wxCheckBox*>(control))
+        value = box->GetValue() ? "1" : "0";
+    else if (auto* radio = dynamic_cast<wxRadioBox*>(control))
+        value << radio->GetSelection();
+    else if (auto* entry = dynamic_cast<wxTextEntry*>(control))
+        value = entry->GetValue();
+    else if (auto* list = dynamic_cast<wxListBox*>(control))
+        value = wxJoin(list->GetStrings(), ',');
+    return ((control && control->IsEnabled() ? "" : "~") + value).utf8_string();
 }
 
 void FrameTest::Show(int pageId) { m_frame->Tree()->SelectItem(Node(pageId)); }
 
 void FrameTest::SelectNode(const wxString& label)
 {
-    const wxTreeItemId node = FindByText(m_frame->Tree(), label);
+    wxTreeCtrl* tree = m_frame->Tree();
+    auto node = tree->GetRootItem();
+    while (node.IsOk() && tree->GetItemText(node) != label)
+        node = tree->GetNext(node);
     ASSERT_TRUE(node.IsOk()) << "no node " << label.utf8_str().data();
-    m_frame->Tree()->SelectItem(node);
+    tree->SelectItem(node);
 }
 
 wxTreeItemId FrameTest::Node(int pageId) const

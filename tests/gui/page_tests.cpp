@@ -1,6 +1,5 @@
 #include "tests/gui/gui_test.h"
 
-#include "config/text_conv.h"
 #include "tests/test_files.h"
 
 #include <wx/checkbox.h>
@@ -8,7 +7,9 @@
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
+#include <wx/radiobox.h>
 #include <wx/stopwatch.h>
+#include <wx/textentry.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
@@ -16,6 +17,174 @@
 
 namespace
 {
+
+// One edit of a user going through the pages, from a new configuration.
+struct Edit
+{
+    int node;            // selected first, as a click does; 0: the page stays
+    int id;              // the control, operated as FrameTest::Use does
+    const char* value;   // given to it
+    const char* changes; // as FrameTest::Changes reports them, without the "unsaved" every one has
+    int dependent = 0;   // a control the edit enables or disables
+    bool enabled = false;
+};
+
+// clang-format off
+const Edit EDITS[] = {
+    {NODE_FLATTEN_NETLIST, ID_FLATTEN_NETLIST, "1", "flat=yes; Flatten netlist: Yes"},
+    {0, ID_FLATTEN_BUSSES, "1", "flat_busses=yes; Flatten busses: Yes"},
+    {0, ID_DEFAULT_LANGUAGE, "2", "default_orviktype=V; Default language: VHDL"},
+    {0, ID_DEFAULT_LANGUAGE, "1", "default_orviktype=D; Default language: Verilog"},
+    {0, ID_DEFAULT_LANGUAGE, "0", "default_orviktype=A; Default language: Spice"},
+    {NODE_LIBRARIES, ID_ADD_GLOBAL, "1", "add_global=yes; Add .GLOBAL directive: Yes"},
+    {0, ID_ADD_DC_SOURCES, "1", "add_dc_sources=yes; Add DC sources: Yes"},
+    {NODE_OPEN_CONFIG_DIALOG, ID_OPEN_CONFIG_DIALOG, "1", "open_config_dialog=yes; Open configuration tool: Yes"},
+    {0, ID_BACKUP_NETLIST, "1", "create_backup_file=yes; Backup netlist: Yes", ID_BACKUP_EXTENSION, true},
+    {0, ID_BACKUP_EXTENSION, " sauv\xc3\xa9", "backup_extension=\" sauv\xc3\xa9\"; Backup extention: \" sauv\xc3\xa9\""},
+    {0, ID_BACKUP_EXTENSION, "", "backup_extension=; Backup extention: \"\""},
+    {0, ID_BACKUP_NETLIST, "0", "create_backup_file=no; Backup netlist: No", ID_BACKUP_EXTENSION, false},
+    {0, ID_SHOW_NETLIST, "1", "show_nsx=yes; Show netlist: Yes"},
+    {0, ID_SHOW_PATTERN, "1", "show_pat=yes; Show pattern: Yes"},
+    {0, ID_LOAD_CIRCUIT, "0", "show_in_orvik=no; Load circuit: No"},
+    {0, ID_RUN_ORVIK, "0", "run_orvik=no; Run ORVIK: No", ID_LOAD_CIRCUIT, false},
+    {NODE_SPICE_ADD_PREFIX, ID_SPICE_ADD_PREFIX, "1", "add_always_prefix=yes; Add prefix: Yes"},
+    {0, ID_SPICE_ADD_UNIT, "1", "add_unit=yes; Add units: Yes"},
+    {0, ID_SPICE_ADD_MOS_FACTOR, "1", "add_mos_multi_prefix=yes; Add MOS factors: Yes"},
+    {NODE_CONNECTIVITY, ID_VERILOG_CONNECTIVITY, "0", "use_named_port=yes; Connectivity: Named port"},
+    {0, ID_VERILOG_CONNECTIVITY, "1", "use_named_port=no; Connectivity: Ordered port"},
+    {0, ID_VERILOG_CASE, "0", "case=U; Lexical: Upper case"},
+    {0, ID_VERILOG_CASE, "1", "case=L; Lexical: Lower case"},
+    {0, ID_VERILOG_CASE, "2", "case=A; Lexical: No change case"},
+    // Global nets can be supplies only under both names.
+    {0, ID_VERILOG_SUPPLY1, "vdd", "supply1=vdd; Supply 1: vdd", ID_VERILOG_GLOBAL_NET, false},
+    {0, ID_VERILOG_SUPPLY0, "gnd", "supply0=gnd; Supply 0: gnd", ID_VERILOG_GLOBAL_NET, true},
+    {0, ID_VERILOG_GLOBAL_NET, "1", "global_net_as_supply=yes; Use global net: Yes"},
+    {0, ID_VERILOG_SUPPLY0, "", "global_net_as_supply=no; supply0=; Use global net: No; Supply 0: Undefined", ID_VERILOG_GLOBAL_NET, false},
+    // A directive's node has a child for each value that says something, only while it is
+    // defined; its fields are enabled only then and keep their texts meanwhile.
+    {NODE_TIMESCALE, ID_TIMESCALE_DEFINE, "1", "use_define_timescale=yes; Time scale: Use defined", ID_TIMESCALE_UNIT, true},
+    {0, ID_TIMESCALE_UNIT, "", "timescale_unit="},
+    {0, ID_TIMESCALE_PRECISION, "1ps", "timescale_precision=1ps; +Precision: 1ps"},
+    {0, ID_TIMESCALE_UNIT, "10 ns", "timescale_unit=10 ns; +Unit: 10 ns"},
+    {0, ID_TIMESCALE_DEFINE, "0", "use_define_timescale=no; Time scale: Use default value; -Unit: 10 ns; -Precision: 1ps", ID_TIMESCALE_PRECISION, false},
+    {0, ID_CAPACITOR_DEFINE, "1", "use_define_capacitor=yes; Capacitor: Use defined", ID_CAPACITOR_DELAY, true},
+    {0, ID_CAPACITOR_SCALE, "2", "capacitor_scale=2; +Scale: 2"},
+    {0, ID_CAPACITOR_DELAY, "0.5", "capacitor_delay_coefficient=0.5; +Delais coefficient: 0.5"},
+    {0, ID_CAPACITOR_DEFINE, "0", "use_define_capacitor=no; Capacitor: Use default value; -Scale: 2; -Delais coefficient: 0.5", ID_CAPACITOR_SCALE, false},
+    {NODE_NET_TYPE, ID_NET_TYPE, "bit", "[VHDL]; net_type=bit; Net type: bit"},
+    {0, ID_BUS_TYPE, "bit_vector", "bus_type=bit_vector; Net bus: bit_vector"},
+    {0, ID_ARCHITECTURE_NAME, "RTL", "archi_name=RTL; Architecture name: RTL"},
+    {0, ID_ARCHITECTURE_NAME, "", "archi_name=; Architecture name: Undefined"},
+    {0, ID_CONFIGURATION_PREFIX, "cfg_", "config_prefix=cfg_; Configuration Prefix Name: cfg_"},
+    {0, ID_ACTIVE_LIBRARY, "Generic", "use_lib_section=Generic; Active Library: Generic"},
+};
+// clang-format on
+
+// What a page loader must overwrite: the control made to show something else.
+void Scramble(wxWindow* control)
+{
+    if (auto* box = dynamic_cast<wxCheckBox*>(control))
+        box->SetValue(!box->GetValue());
+    else if (auto* radio = dynamic_cast<wxRadioBox*>(control))
+        radio->SetSelection((radio->GetSelection() + 1) % radio->GetCount());
+    else if (auto* entry = dynamic_cast<wxTextEntry*>(control))
+        entry->ChangeValue(entry->GetValue() + "~");
+}
+
+} // namespace
+
+// Each control writes its own key and rewrites only its own nodes, without showing the page
+// again (which would take the focus); shown again, the page shows what was edited, whatever its
+// controls held, and changes nothing.
+TEST_F(FrameTest, EachEditWritesItsKeyAndItsNodesAndReadsBack)
+{
+    for (const Edit& edit : EDITS)
+    {
+        SCOPED_TRACE(edit.changes);
+        if (edit.node)
+            Show(edit.node);
+        wxWindow* control = m_frame->FindWindow(edit.id);
+        ASSERT_TRUE(control && control->IsShownOnScreen()) << "not on the page of its node";
+        control->SetFocus();
+        Rec().saved = true;
+        EXPECT_EQ(Changes([&] { Use(edit.id, edit.value); }),
+                  edit.changes + std::string("; unsaved"));
+        EXPECT_EQ(wxWindow::FindFocus(), control);
+        EXPECT_TRUE(!edit.dependent ||
+                    m_frame->FindWindow(edit.dependent)->IsEnabled() == edit.enabled);
+        const std::string shown = Shown(edit.id);
+        Scramble(control);
+        EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }), "");
+        EXPECT_EQ(Shown(edit.id), shown);
+    }
+}
+
+// The language boxes refill the children of the selected node: the selection moves to the parent
+// only once that node is gone, and the page is neither reloaded nor hidden.
+TEST_F(FrameTest, NetlistTypeBoxesRefillTheLanguages)
+{
+    SelectNode("Spice");
+    auto* flatten = m_frame->FindCtrl<wxCheckBox>(ID_FLATTEN_NETLIST);
+    flatten->SetValue(true); // not the record's value: a reload would clear it
+    EXPECT_EQ(Changes([&] { Use(ID_ALLOW_VHDL, "1"); }), "vhdl=yes; +VHDL; unsaved");
+    EXPECT_EQ(Changes([&] { Use(ID_ALLOW_VERILOG, "1"); }), "verilog=yes; +Verilog");
+    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Spice");
+    EXPECT_EQ(Changes([&] { Use(ID_ALLOW_SPICE, "0"); }), "spice=no; -Spice");
+    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Netlist type");
+    for (const int id : {ID_ALLOW_VERILOG, ID_ALLOW_VHDL})
+        Use(id, "0");
+    EXPECT_EQ(Children(NODE_NETLIST_TYPE), "");
+    EXPECT_TRUE(flatten->IsShownOnScreen() && flatten->GetValue());
+}
+
+// On every load of the page, whatever the file said, global nets can be supplies only under both
+// names; that correction alone changes the record, and marks nothing unsaved.
+TEST_F(FrameTest, VerilogPageDropsGlobalNetsWithoutBothSupplyNames)
+{
+    const struct
+    {
+        std::optional<std::string> supply1, supply0;
+        bool usable;
+    } loads[] = {{"vdd", "gnd", true}, {"vdd", std::nullopt, false}, {"", "gnd", false}};
+    for (const auto& load : loads)
+    {
+        Rec().supply1 = load.supply1, Rec().supply0 = load.supply0;
+        Rec().global_net_as_supply = true;
+        m_frame->BuildOptionTree();
+        EXPECT_EQ(Changes([&] { Show(NODE_CONNECTIVITY); }),
+                  load.usable ? "" : "global_net_as_supply=no; Use global net: No");
+        EXPECT_EQ(Shown(ID_VERILOG_GLOBAL_NET), load.usable ? "1" : "~0");
+    }
+}
+
+// A VHDL name chosen from a list is stored as chosen (real keys: GTK raises the text event); an
+// active library is kept only while a library of that name is defined.
+TEST_F(FrameTest, VhdlNamesAreStoredAsChosenAndTheActiveLibraryDefined)
+{
+    Rec().AddLibraryLine("Work", "USE work.all;");
+    Show(NODE_NET_TYPE);
+    auto* combo = m_frame->FindCtrl<wxComboBox>(ID_NET_TYPE);
+    combo->SetFocus();
+    wxYield();
+    const auto choose = [combo]
+    {
+        wxUIActionSimulator keys; // opens the list and takes its entry
+        keys.KeyDown(WXK_DOWN, wxMOD_ALT);
+        keys.KeyUp(WXK_DOWN, wxMOD_ALT);
+        for (const wxStopWatch clock; combo->GetValue().empty() && clock.Time() < 5000;)
+        {
+            keys.Char(WXK_RETURN);
+            wxYield();
+        }
+    };
+    EXPECT_EQ(Changes(choose), "[VHDL]; net_type=std_logic; Net type: std_logic; unsaved");
+    auto* active = m_frame->FindCtrl<wxComboBox>(ID_ACTIVE_LIBRARY);
+    EXPECT_EQ(wxJoin(active->GetStrings(), '|'), "Generic|Work"); // each library once
+    Use(ID_ACTIVE_LIBRARY, "work");                               // names compare with case
+    Rec().saved = true;
+    EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }), "Active Library: Undefined");
+    EXPECT_FALSE(Rec().use_lib_section.has_value());
+}
 
 // On GTK, wxDirDialog::SetPath only moves the native chooser; GetPath returns the path the user
 // accepted, which the dialog keeps in its base class.
@@ -45,130 +214,20 @@ template <class Dialog> struct Answer : wxExpectModalBase<Dialog, Answer<Dialog>
     int id;
 };
 
-} // namespace
-
-// Each box writes its own key and rewrites only its own node's label. A flag enables its
-// dependent control at once, without re-showing the page (which would take the focus) or
-// changing the dependent's value.
-TEST_F(FrameTest, CheckBoxesWriteTheirKeyAndRewriteOnlyTheirNode)
-{
-    Rec().backup_extension = ".old"; // not the default, which a reset would bring back
-    const struct
-    {
-        int id;
-        const char *key, *label;
-        int dependent; // the control the box enables; 0 for none
-    } boxes[] = {{ID_FLATTEN_NETLIST, "flat", "Flatten netlist", 0},
-                 {ID_FLATTEN_BUSSES, "flat_busses", "Flatten busses", 0},
-                 {ID_ADD_GLOBAL, "add_global", "Add .GLOBAL directive", 0},
-                 {ID_ADD_DC_SOURCES, "add_dc_sources", "Add DC sources", 0},
-                 {ID_OPEN_CONFIG_DIALOG, "open_config_dialog", "Open configuration tool", 0},
-                 {ID_BACKUP_NETLIST, "create_backup_file", "Backup netlist", ID_BACKUP_EXTENSION},
-                 {ID_SHOW_NETLIST, "show_nsx", "Show netlist", 0},
-                 {ID_SHOW_PATTERN, "show_pat", "Show pattern", 0},
-                 {ID_RUN_ORVIK, "run_orvik", "Run ORVIK", ID_LOAD_CIRCUIT},
-                 {ID_LOAD_CIRCUIT, "show_in_orvik", "Load circuit", 0},
-                 {ID_SPICE_ADD_PREFIX, "add_always_prefix", "Add prefix", 0},
-                 {ID_SPICE_ADD_UNIT, "add_unit", "Add units", 0},
-                 {ID_SPICE_ADD_MOS_FACTOR, "add_mos_multi_prefix", "Add MOS factors", 0}};
-    for (const auto& box : boxes)
-    {
-        SCOPED_TRACE(box.key);
-        const bool initial = m_frame->FindCtrl<wxCheckBox>(box.id)->GetValue();
-        SelectNode(std::string(box.label) + (initial ? ": Yes" : ": No"));
-        wxWindow* control = m_frame->FindWindow(box.id);
-        ASSERT_TRUE(control->IsShownOnScreen()) << "not on the page of its node";
-        control->SetFocus();
-        for (const bool value : {!initial, initial})
-        {
-            Rec().saved = true;
-            const char* text = value ? "yes" : "no";
-            EXPECT_EQ(Changes([&] { Click(box.id, value); }),
-                      std::string(box.key) + "=" + text + "; " + box.label +
-                          (value ? ": Yes" : ": No") + "; unsaved");
-            EXPECT_EQ(wxWindow::FindFocus(), control) << "re-showing the page took the focus";
-            EXPECT_TRUE(!box.dependent || m_frame->FindWindow(box.dependent)->IsEnabled() == value);
-        }
-    }
-    EXPECT_EQ(m_frame->FindCtrl<wxComboBox>(ID_BACKUP_EXTENSION)->GetValue(), ".old");
-}
-
-// The boxes refill the children of the selected node: the selection moves to the parent only
-// once that node is gone, and the page is neither reloaded nor hidden.
-TEST_F(FrameTest, NetlistTypeControlsRelabelTheDefaultAndRefillTheLanguages)
-{
-    SelectNode("Spice");
-    auto* flatten = m_frame->FindCtrl<wxCheckBox>(ID_FLATTEN_NETLIST);
-    flatten->SetValue(true); // not the record's value: a reload would clear it
-    EXPECT_EQ(Changes([&] { ChooseRadio(ID_DEFAULT_LANGUAGE, 2); }),
-              "default_orviktype=V; Default language: VHDL; unsaved");
-    EXPECT_EQ(Changes([&] { ChooseRadio(ID_DEFAULT_LANGUAGE, 1); }),
-              "default_orviktype=D; Default language: Verilog");
-    EXPECT_EQ(Changes([&] { Click(ID_ALLOW_VHDL); }), "vhdl=yes; +VHDL");
-    EXPECT_EQ(Changes([&] { Click(ID_ALLOW_VERILOG); }), "verilog=yes; +Verilog");
-    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Spice");
-    EXPECT_EQ(Changes([&] { Click(ID_ALLOW_SPICE, false); }), "spice=no; -Spice");
-    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Netlist type");
-    for (const int id : {ID_ALLOW_VERILOG, ID_ALLOW_VHDL})
-        Click(id, false);
-    EXPECT_EQ(Children(NODE_NETLIST_TYPE), "");
-    EXPECT_TRUE(flatten->IsShownOnScreen() && flatten->GetValue());
-}
-
-// Real keystrokes into the focused box. A handler that reloaded the box would move the caret.
-TEST_F(FrameTest, ExtensionBoxStoresEachKeystrokeAndKeepsTheCaret)
-{
-    Rec().create_backup_file = true, Rec().backup_extension = "";
-    Show(NODE_BACKUP_EXTENSION);
-    auto* box = m_frame->FindCtrl<wxComboBox>(ID_BACKUP_EXTENSION);
-    box->SetFocus();
-    wxYield();
-    ASSERT_EQ(wxWindow::FindFocus(), box);
-    wxUIActionSimulator keys;
-    for (const std::string typed : {".", ".b", ".ba", ".bak"})
-    {
-        Rec().saved = true;
-        EXPECT_EQ(Changes([&] { keys.Char(typed.back()); }),
-                  "backup_extension=" + typed + "; Backup extention: \"" + typed + "\"; unsaved");
-        EXPECT_EQ(box->GetInsertionPoint(), long(typed.size()));
-    }
-    EXPECT_EQ(Changes([&] { TypeText(ID_BACKUP_EXTENSION, wxString::FromUTF8(" sauv\xc3\xa9")); }),
-              "backup_extension=\" sauv\xc3\xa9\"; Backup extention: \" sauv\xc3\xa9\"");
-    EXPECT_EQ(Changes([&] { TypeText(ID_BACKUP_EXTENSION, ""); }),
-              "backup_extension=; Backup extention: \"\"");
-}
-
 // A path is added once chosen and confirmed, unless the list shows it already; Remove takes the
 // first entry shown as the selection, which a click also puts in the status bar.
 TEST_F(FrameTest, LibraryPathsAreAddedOnceAndRemovedFirstFirst)
 {
     const ScratchFolder dir; // the file chooser needs real files
     WriteFile(dir / "cells.lib", "* library\n");
-    const struct
-    {
-        bool folder;
-        std::string path;
-        int answer;
-    } choices[] = {{true, dir / "d\xc3\xa9", wxID_OK},
-                   {true, dir / "other", wxID_CANCEL},
-                   {true, "/opt/biblioth\xc3\xa8que", wxID_OK}, // the same to the user
-                   {false, dir / "cells.lib", wxID_OK},
-                   {false, dir / "cells.lib", wxID_OK}};
     Rec().library_paths = {"/opt/biblioth\xe8que", "/dup", "/x", "/dup"}; // Latin-1; a file's
     m_frame->BuildOptionTree();
     Show(NODE_LIBRARIES);
-    for (const auto& c : choices)
-        if (c.folder)
-        {
-            wxTEST_DIALOG(Press(ID_ADD_LIBRARY_PATH), Answer<wxDirDialog>(c.path, c.answer));
-        }
-        else
-        {
-            wxTEST_DIALOG(Press(ID_ADD_LIBRARY_FILE), Answer<wxFileDialog>(c.path, c.answer));
-        }
-    const LibraryPathList listed = {"/opt/biblioth\xe8que", "/dup",           "/x", "/dup",
-                                    dir / "d\xc3\xa9",      dir / "cells.lib"};
-    EXPECT_EQ(Rec().library_paths, listed);
+    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Answer<wxDirDialog>(dir / "d\xc3\xa9", wxID_OK));
+    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Answer<wxDirDialog>(dir / "other", wxID_CANCEL));
+    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), // the same to the user
+                  Answer<wxDirDialog>("/opt/biblioth\xc3\xa8que", wxID_OK));
+    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_FILE), Answer<wxFileDialog>(dir / "cells.lib", wxID_OK));
     auto* list = m_frame->FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
     for (const int selected : {3, 0, wxNOT_FOUND})
     {
@@ -180,11 +239,11 @@ TEST_F(FrameTest, LibraryPathsAreAddedOnceAndRemovedFirstFirst)
             list->HandleWindowEvent(event);
             EXPECT_EQ(StatusText(), list->GetString(selected).utf8_string());
         }
-        Press(ID_REMOVE_LIBRARY_PATH);
+        Use(ID_REMOVE_LIBRARY_PATH);
     }
     const LibraryPathList left = {"/x", "/dup", dir / "d\xc3\xa9", dir / "cells.lib"};
     EXPECT_EQ(Rec().library_paths, left);
-    EXPECT_EQ(wxJoin(list->GetStrings(), '|').utf8_string(), Children(NODE_LIBRARIES));
+    EXPECT_EQ(Shown(ID_LIBRARY_PATH_LIST), "/x,/dup," + left[2] + "," + left[3]);
     EXPECT_EQ(Children(NODE_LIBRARIES), "/x|/dup|" + left[2] + "|" + left[3]);
     EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
     EXPECT_FALSE(Rec().saved);

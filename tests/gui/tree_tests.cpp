@@ -2,9 +2,6 @@
 
 #include "tree/option_tree.h"
 
-#include <wx/checkbox.h>
-#include <wx/listbox.h>
-#include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/textentry.h>
 #include <wx/treectrl.h>
@@ -38,28 +35,14 @@ class PageSelection : public FrameTest
             out += Walk(child, depth + 1);
         return out;
     }
-    // The controls from `first` to `last` as the user sees them: a check box as 1 or 0, a radio
-    // box as its item, a text as it is, a list as its rows; "~" marks a disabled one.
+    // The controls from `first` to `last` as Shown gives them, "|" between them.
     std::string Values(int first, int last) const
     {
-        wxString out;
+        std::string out;
         for (int id = first; id <= last; ++id)
-        {
-            wxWindow* w = m_frame->FindWindow(id);
-            wxString value;
-            if (auto* box = dynamic_cast<wxCheckBox*>(w))
-                value = box->GetValue() ? "1" : "0";
-            else if (auto* radio = dynamic_cast<wxRadioBox*>(w))
-                value << radio->GetSelection();
-            else if (auto* entry = dynamic_cast<wxTextEntry*>(w))
-                value = entry->GetValue();
-            else if (auto* list = dynamic_cast<wxListBox*>(w))
-                value = wxJoin(list->GetStrings(), ',');
-            else
-                continue;
-            out << (out.empty() ? "" : "|") << (w->IsEnabled() ? "" : "~") << value;
-        }
-        return out.utf8_string();
+            if (id != ID_LABEL) // the labels' common id
+                out += (out.empty() ? "" : "|") + Shown(id);
+        return out;
     }
     // The one page shown, which alone is in the page sizer; 0 for none, -1 for a wrong layout.
     int ShownPage() const
