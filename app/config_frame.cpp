@@ -89,7 +89,8 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID id, const wxString& title,
         case ID_PAGE_VERILOG_DIRECTIVES:
             BuildVerilogDirectivesPage(page, true, true);
             break;
-        default: // pages not built yet stay empty panels
+        case ID_PAGE_LIBRARY_DEFINITIONS:
+            BuildLibraryDefinitionsPage(page, true, true);
             break;
         }
     }

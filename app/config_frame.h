@@ -172,7 +172,9 @@ class ConfigFrame : public wxFrame
     void OnActiveLibrary(wxCommandEvent& event);
 
     // VHDL library definitions page (pages/library_definitions_page.cpp).
+    wxSizer* BuildLibraryDefinitionsPage(wxWindow* parent, bool callFit, bool setSizer);
     void ResetLibraryEditor();
+    void LoadLibraryDefinitionsPage(int pageId);
     void OnLibraryCellChange(wxGridEvent& event);
     void OnSaveLibraryDefinition(wxCommandEvent& event);
     void OnRemoveLibraryDefinition(wxCommandEvent& event);

@@ -1,6 +1,7 @@
 // The mapping between the record and the INI file the netlister reads.
 #include "config_record.h"
 
+#include "ini_file.h"
 #include "text_conv.h"
 
 #include <wx/confbase.h>
@@ -305,4 +306,30 @@ void ConfigRecord::ReadIni(wxConfigBase& ini)
             AddLibraryLine(name, std::move(line));
     }
     ini.SetPath("/");
+}
+
+LibraryNameFault CheckLibraryName(const ConfigRecord& record, const std::string& name)
+{
+    const wxString group = BytesToIni(name);
+    if (IsReserved(group))
+        return LibraryNameFault::Reserved;
+    if (name.find('/') != std::string::npos)
+        return LibraryNameFault::Slash;
+    ConfigRecord trial; // every library with one line: lines that change on reading do not count
+    trial.library_definitions.clear();
+    bool twin = false;
+    ForEachLibrary(record.library_definitions,
+                   [&](const std::string& other, auto, auto)
+                   {
+                       twin = twin || (other != name && BytesToIni(other).IsSameAs(group, false));
+                       if (other != name)
+                           trial.AddLibraryLine(other, "-");
+                   });
+    if (twin)
+        return LibraryNameFault::CaseTwin;
+    trial.AddLibraryLine(name, "-");
+    ConfigRecord read;
+    ReadIniBytes(FormatIni(trial), read);
+    return read.library_definitions == trial.library_definitions ? LibraryNameFault::None
+                                                                 : LibraryNameFault::NotKept;
 }

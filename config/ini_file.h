@@ -15,3 +15,16 @@ std::string FormatIni(const ConfigRecord& record);
 
 // Reads the file's bytes into the record, as ParseIni parses them.
 void ReadIniBytes(const std::string& bytes, ConfigRecord& record);
+
+// Why a library could not be saved under `name` next to the record's other libraries and read
+// back as the same library. Each library is an INI group named after it, and the INI class
+// matches group names without case, reads "/" as a subgroup and changes some names on its own.
+enum class LibraryNameFault
+{
+    None,
+    Reserved, // a group of options, in some letter case
+    Slash,
+    CaseTwin, // another library's name in another letter case
+    NotKept   // any other name that the file gives back changed, or not at all
+};
+LibraryNameFault CheckLibraryName(const ConfigRecord& record, const std::string& name);

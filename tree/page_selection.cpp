@@ -35,7 +35,7 @@ void ConfigFrame::ShowPage(wxWindow* page, int pageId)
 }
 
 // Loading never raises a control's change event: that would run its handler and clear 'saved'.
-void ConfigFrame::LoadPageControls(wxWindow* page, int)
+void ConfigFrame::LoadPageControls(wxWindow* page, int pageId)
 {
     LoadOptionControls(page);
     switch (page->GetId())
@@ -57,6 +57,9 @@ void ConfigFrame::LoadPageControls(wxWindow* page, int)
         break;
     case ID_PAGE_VHDL_OPTIONS:
         FillActiveLibraryChoice();
+        break;
+    case ID_PAGE_LIBRARY_DEFINITIONS:
+        LoadLibraryDefinitionsPage(pageId);
         break;
     default: // nothing but yes/no options, or nothing of the record at all
         break;

@@ -1,0 +1,197 @@
+#include "tests/gui/gui_test.h"
+
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+namespace
+{
+
+// The one warning the editor may show, with the reason it must give.
+struct Warning : wxExpectModalBase<wxMessageDialog, Warning>
+{
+    explicit Warning(const char* why) : why(why) {}
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_NE(dialog->GetMessage().Find(wxString::FromUTF8(why)), wxNOT_FOUND)
+            << dialog->GetMessage().utf8_string();
+        EXPECT_EQ(dialog->GetCaption(), "VHDL Library Definition");
+        EXPECT_EQ(dialog->GetMessageDialogStyle(), wxOK | wxICON_EXCLAMATION);
+        return wxID_OK;
+    }
+    const char* why;
+};
+
+class LibraryEditor : public FrameTest
+{
+  protected:
+    wxGrid* Grid() const { return m_frame->FindCtrl<wxGrid>(ID_LIBRARY_GRID); }
+    // The name, then the rows, "|" between them.
+    std::string Editor() const
+    {
+        std::string out = Shown(ID_LIBRARY_NAME) + ":";
+        for (int row = 0; row < Grid()->GetNumberRows(); ++row)
+            out += (row ? "|" : "") + Grid()->GetCellValue(row, 0).utf8_string();
+        return out;
+    }
+    // A cell being typed into: its editor opened, its text replaced.
+    void Type(int row, const char* text)
+    {
+        Grid()->SetGridCursor(row, 0);
+        Grid()->EnableCellEditControl();
+        ASSERT_TRUE(Grid()->IsCellEditControlShown());
+        const wxGridCellEditorPtr editor(Grid()->GetCellEditor(row, 0));
+        auto* control = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
+        ASSERT_NE(control, nullptr);
+        control->SetValue(wxString::FromUTF8(text));
+    }
+    void EditCell(int row, const char* text)
+    {
+        Type(row, text);
+        Grid()->DisableCellEditControl();
+    }
+    // The definition in the editor saved, with the given name and rows.
+    std::string Save(const char* name, std::initializer_list<const char*> rows)
+    {
+        Use(ID_LIBRARY_NAME, name);
+        Grid()->DeleteRows(0, Grid()->GetNumberRows());
+        Grid()->AppendRows(int(rows.size()));
+        int row = 0;
+        for (const char* text : rows)
+            Grid()->SetCellValue(row++, 0, text);
+        return Changes([this] { Use(ID_SAVE_LIBRARY); });
+    }
+};
+
+} // namespace
+
+// Only Save and Remove change the record: loading and editing the grid never do.
+TEST_F(LibraryEditor, LoadsADefinitionFromTheTreeAndKeepsOneEmptyRowLast)
+{
+    EXPECT_EQ(Changes([this] { SelectNode("USE ieee.std_logic_1164.ALL;"); }), "");
+    EXPECT_EQ(Editor(), "Generic:LIBRARY ieee;|USE ieee.std_logic_1164.ALL;|");
+    SelectNode("Library Definitions");
+    EXPECT_EQ(Editor(), ":");
+    SelectNode("Generic");
+    const std::pair<int, const char*> edits[] = {
+        {2, "USE ieee.numeric_std.ALL;"}, // a new last line
+        {1, ""},                          // the middle row emptied goes
+        {0, ""},                          // row 0 emptied stays
+        {1, ""}};                         // the last line emptied
+    std::string rows;
+    EXPECT_EQ(Changes(
+                  [&]
+                  {
+                      for (const auto& [row, text] : edits)
+                      {
+                          EditCell(row, text);
+                          rows += Editor() + " ";
+                      }
+                  }),
+              "");
+    EXPECT_EQ(rows, "Generic:LIBRARY ieee;|USE ieee.std_logic_1164.ALL;|USE ieee.numeric_std.ALL;| "
+                    "Generic:LIBRARY ieee;|USE ieee.numeric_std.ALL;| "
+                    "Generic:|USE ieee.numeric_std.ALL;| Generic:| ");
+}
+
+// Save replaces the lines of the name typed, skipping empty rows; a definition without lines is
+// none. The tree and the active-library list follow; the editor keeps what was typed.
+TEST_F(LibraryEditor, SaveStoresTheRowsUnderTheNameTyped)
+{
+    SelectNode("Generic");
+    EXPECT_EQ(Save("Work", {"USE work.all;", ""}),
+              "[Work]; line0=USE work.all;; +Work; +USE work.all;; unsaved");
+    EXPECT_EQ(Save("Work", {"", "LIBRARY work;", "", "USE work.all;"}),
+              "line0=LIBRARY work;; line1=USE work.all;; +LIBRARY work;");
+    EXPECT_EQ(Editor(), "Work:|LIBRARY work;||USE work.all;");
+    EXPECT_EQ(Shown(ID_ACTIVE_LIBRARY), ""); // refilled, not set
+    Rec().saved = true;
+    EXPECT_EQ(Save("Generic", {"", ""}),
+              "-Generic; -LIBRARY ieee;; -USE ieee.std_logic_1164.ALL;; unsaved");
+    EXPECT_EQ(Save("Work", {"LIBRARY work;", "USE work.all;"}), "");
+
+    // A definition read as Latin-1 keeps its bytes where the user changed nothing.
+    Rec().AddLibraryLine("Caf\xe9", "-- d\xe9j\xe0");
+    m_frame->BuildOptionTree();
+    SelectNode(wxString::FromUTF8("Caf\u00e9"));
+    EditCell(1, "-- \u00e9t\u00e9");
+    Use(ID_SAVE_LIBRARY);
+    std::string stored;
+    for (const LibraryLine& entry : Rec().library_definitions)
+        stored += entry.name + ":" + entry.line + " ";
+    EXPECT_EQ(stored, "Caf\xe9:-- d\xe9j\xe0 Caf\xe9:-- \u00e9t\u00e9 Work:LIBRARY work; "
+                      "Work:USE work.all; ");
+}
+
+// A name the file could not give back as the same library is refused, and nothing changes.
+TEST_F(LibraryEditor, SaveRefusesNamesTheFileCannotKeep)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"", "without name can't be saved"},
+        {"vhdl", "names a group of options"},
+        {"Library_PATH", "names a group of options"},
+        {"a/b", "can't contain \"/\""},
+        {"GENERIC", "in other letter case"},
+        {".", "can't keep the name"},
+        {"..", "can't keep the name"}};
+    for (const auto& [name, why] : names)
+    {
+        SCOPED_TRACE(name);
+        Rec().saved = true;
+        wxTEST_DIALOG(EXPECT_EQ(Save(name, {"USE work.all;"}), ""), Warning(why));
+    }
+    // Blanks and brackets are escaped in the file, and read back.
+    EXPECT_EQ(Save(" [Work 2.0]", {"USE work.all;"}),
+              "[\\ \\[Work\\ 2.0\\]]; line0=USE work.all;; + [Work 2.0]; +USE work.all;; unsaved");
+}
+
+// Remove deletes the definition named, drops it as the active library, and resets the editor.
+TEST_F(LibraryEditor, RemoveDeletesTheNamedDefinition)
+{
+    Rec().AddLibraryLine("Work", "USE work.all;");
+    Rec().use_lib_section = "Work";
+    m_frame->BuildOptionTree();
+    SelectNode("Work");
+    Type(0, "what was being typed goes too");
+    Use(ID_LIBRARY_NAME, "Generic");
+    EXPECT_EQ(Changes([this] { Use(ID_REMOVE_LIBRARY); }),
+              "-Generic; -LIBRARY ieee;; -USE ieee.std_logic_1164.ALL;; unsaved");
+    EXPECT_EQ(StatusText() + " " + Editor(), "Definition removed :");
+    EXPECT_FALSE(Grid()->IsCellEditControlShown());
+    Use(ID_LIBRARY_NAME, "Nowhere");
+    EXPECT_EQ(Changes([this] { Use(ID_REMOVE_LIBRARY); }), "");
+    Use(ID_LIBRARY_NAME, "");
+    wxTEST_DIALOG(Use(ID_REMOVE_LIBRARY), Warning("without name can't be removed"));
+    SelectNode("Work");
+    EXPECT_EQ(Changes([this] { Use(ID_REMOVE_LIBRARY); }),
+              "Active Library: Undefined; -Work; -USE work.all;");
+    EXPECT_FALSE(Rec().use_lib_section.has_value());
+}
+
+// Real keys, given time between them as a user's are: Tab from the name to the grid, a line typed
+// and committed with Enter, and one still being typed when Save is pressed.
+TEST_F(LibraryEditor, WorksFromTheKeyboard)
+{
+    SelectNode("Library Definitions");
+    m_frame->FindWindow(ID_LIBRARY_NAME)->SetFocus();
+    wxYield();
+    wxUIActionSimulator keys;
+    const auto type = [&](const char* text, int key)
+    {
+        keys.Text(text);
+        wxYield();
+        keys.Char(key);
+        wxYield();
+    };
+    type("Lib", WXK_TAB);
+    type("abc", WXK_RETURN);
+    keys.Text("def");
+    wxYield();
+    EXPECT_EQ(Grid()->GetGridCursorRow(), 1);
+    EXPECT_TRUE(Grid()->IsCellEditControlShown());
+    EXPECT_EQ(Editor(), "Lib:abc|");
+    Use(ID_SAVE_LIBRARY);
+    EXPECT_EQ(Children(NODE_LIBRARY_DEFINITIONS), "Generic|Lib");
+    EXPECT_EQ(Editor(), "Lib:abc|def|");
+}
