@@ -5,12 +5,14 @@
 
 #include <wx/log.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <dlfcn.h>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <regex>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,33 +21,24 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+// While set, the calls below with the real path of their file, one a line, so a test sees their
+// order.
+static std::optional<std::string> g_calls;
+static bool g_syncFails = false; // as on a disk that loses the written data
 
-// While set, the calls below with the real path of their file, so a test sees their order.
-using Calls = std::vector<std::pair<std::string, std::string>>;
-std::optional<Calls> g_calls;
-bool g_syncFails = false; // as on a disk that loses the written data
-
-void Record(const char* call, const std::string& path)
+static void Record(const char* call, const std::string& path)
 {
     char real[PATH_MAX];
     if (g_calls && realpath(path.c_str(), real))
-        g_calls->emplace_back(call, real);
+        *g_calls += call + (" " + std::string(real)) + "\n";
 }
-
-} // namespace
 
 extern "C" int fsync(int fd)
 {
     Record("fsync", "/proc/self/fd/" + std::to_string(fd));
-    if (g_syncFails)
-    {
-        errno = EIO;
-        return -1;
-    }
     static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    return real(fd);
+    errno = g_syncFails ? EIO : errno;
+    return g_syncFails ? -1 : real(fd);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept
@@ -88,7 +81,8 @@ class AtomicFileTest : public testing::Test
     wxString m_reason;
 };
 
-TEST_F(AtomicFileTest, ReplacesTheFileALinkNamesAndKeepsItsModeAndNothingElse)
+TEST_F(AtomicFileTest,
+       ReplacesThroughLinksKeepingTheModeSyncingTheFileBeforeTheRenameAndTheFolderAfter)
 {
     WriteFile(m_path / "config.ini", std::string(5000, 'x'));    // longer: nothing of it may remain
     ASSERT_EQ(chmod((m_path / "config.ini").c_str(), 04755), 0); // set-id bits survive the owner
@@ -102,96 +96,70 @@ TEST_F(AtomicFileTest, ReplacesTheFileALinkNamesAndKeepsItsModeAndNothingElse)
     const mode_t mask = umask(0);
     umask(mask);
 
+    g_calls.emplace();
     for (const char* name : {"new.ini", "config.ini", "link.ini", "dangling.ini"})
-        ASSERT_TRUE(Write(name)) << name << ": " << m_reason;
+        EXPECT_TRUE(Write(name)) << name << ": " << m_reason;
+    const std::string calls = *std::exchange(g_calls, std::nullopt);
     expected["new.ini"] = NEW_BYTES + ":" + std::to_string(0666 & ~mask);
     expected["config.ini"] = NEW_BYTES + ":" + std::to_string(04755);
     expected["store/real.ini"] = NEW_BYTES + ":" + std::to_string(0600);
     expected["later.ini"] = expected["new.ini"];
     EXPECT_EQ(Snapshot(m_path), expected); // links stay links; no temporary file is left
+    // Once a write: a file synced, then renamed, then its folder synced.
+    const std::regex synced("fsync (.+)/([^/\n]+)\n(.*\n)*?rename \\1/\\2\n(.*\n)*?fsync \\1\n");
+    const std::sregex_iterator first(calls.begin(), calls.end(), synced), end;
+    EXPECT_EQ(std::distance(first, end), 4) << calls;
 }
 
-TEST_F(AtomicFileTest, SyncsTheNewFileBeforeTheRenameAndTheFolderAfterIt)
+// Root may write any file: each write runs in a child that, under root, becomes nobody and owns
+// the folder and its files, so that only a file's own mode forbids the write.
+TEST_F(AtomicFileTest, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsRefusedEvenToRoot)
 {
-    WriteFile(m_path / "config.ini", "old");
-    g_calls.emplace();
-    const bool written = Write("config.ini");
-    const Calls calls = std::exchange(g_calls, std::nullopt).value();
-    ASSERT_TRUE(written) << m_reason;
-    const auto renamed = std::find_if(calls.begin(), calls.end(),
-                                      [](const auto& call) { return call.first == "rename"; });
-    ASSERT_NE(renamed, calls.end());
-    EXPECT_NE(std::find(calls.begin(), renamed, Calls::value_type("fsync", renamed->second)),
-              renamed);
-    const Calls::value_type folderSync("fsync", fs::canonical(m_path).string());
-    EXPECT_NE(std::find(renamed, calls.end(), folderSync), calls.end());
-}
-
-TEST_F(AtomicFileTest, FailuresReportWhyAndTouchNothing)
-{
+    const uid_t nobody = 65534;
+    const bool root = geteuid() == 0;
     WriteFile(m_path / "keep.ini", "old content\n");
+    WriteFile(m_path / "protected.ini", "old");
+    ASSERT_EQ(chmod((m_path / "protected.ini").c_str(), 0444), 0);
+    for (const char* owned : {"", "keep.ini", "protected.ini"})
+        ASSERT_TRUE(!root || chown((m_path / owned).c_str(), nobody, nobody) == 0);
     fs::create_directory(m_path / "sub");
     fs::create_symlink("loop2.ini", m_path / "loop.ini");
     fs::create_symlink("loop.ini", m_path / "loop2.ini");
     fs::create_symlink("sub", m_path / "tosub.ini");
     ASSERT_EQ(mkfifo((m_path / "fifo").c_str(), 0644), 0); // with no writer a read would block
     const auto before = Snapshot(m_path);
-    struct Failure
+    // Error 0: not a regular file. Reading fails the same way where the path is the fault.
+    const std::pair<const char*, int> failures[] = {
+        {"keep.ini/new.ini", ENOTDIR}, {"sub", EISDIR},   {"missing/new.ini", ENOENT},
+        {"loop.ini", ELOOP},           {"fifo", 0},       {"tosub.ini", EISDIR},
+        {"keep.ini", EFBIG},           {"keep.ini", EIO}, {"protected.ini", EACCES}};
+    for (const auto& [path, error] : failures)
     {
-        const char* path;
-        int error; // 0: not a regular file; the same for reading unless the disk fails
-    };
-    const Failure failures[] = {
-        {"keep.ini/new.ini", ENOTDIR}, {"sub", EISDIR},  {"missing/new.ini", ENOENT},
-        {"loop.ini", ELOOP},           {"fifo", 0},      {"keep.ini", EFBIG},
-        {"tosub.ini", EISDIR},         {"keep.ini", EIO}};
-    for (const Failure& failure : failures)
-    {
-        SCOPED_TRACE(failure.path);
-        const wxString reason =
-            failure.error ? wxSysErrorMsgStr(failure.error) : "not a regular file";
-        std::optional<FailingWrites> full; // the write fails half way, as on a full disk
-        if (failure.error == EFBIG)
-            full.emplace();
-        g_syncFails = failure.error == EIO;
-        EXPECT_FALSE(Write(failure.path));
-        full.reset();
-        g_syncFails = false;
-        EXPECT_EQ(m_reason, reason);
+        SCOPED_TRACE(path);
+        const wxString reason = error ? wxSysErrorMsgStr(error) : "not a regular file";
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            std::optional<FailingWrites> full; // the write fails half way, as on a full disk
+            if (error == EFBIG)
+                full.emplace();
+            g_syncFails = error == EIO;
+            if (root && (setgid(nobody) != 0 || setuid(nobody) != 0))
+                _exit(3);
+            _exit(Write(path) ? 1 : m_reason == reason ? 0 : 2);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(status, 0) << "exit 1: written, 2: refused for another reason, 3: still root";
         EXPECT_EQ(Snapshot(m_path), before);
-        if (failure.error == EFBIG || failure.error == EIO)
+        if (error == EFBIG || error == EIO || error == EACCES)
             continue; // the file itself reads
         std::string read = "unchanged";
         m_reason.clear();
-        EXPECT_FALSE(ReadFileBytes(m_dir / failure.path, read, m_reason));
+        EXPECT_FALSE(ReadFileBytes(m_dir / path, read, m_reason));
         EXPECT_EQ(read, "unchanged");
         EXPECT_EQ(m_reason, reason);
     }
-}
-
-// Root may write any file: the refusal is seen from a child that runs as nobody and owns the file
-// and its folder, so that only the file's own mode forbids the write.
-TEST_F(AtomicFileTest, WriteProtectedFileIsRefusedEvenToRoot)
-{
-    const uid_t nobody = 65534;
-    const bool root = geteuid() == 0;
-    WriteFile(m_path / "keep.ini", "old");
-    ASSERT_EQ(chmod((m_path / "keep.ini").c_str(), 0444), 0);
-    ASSERT_TRUE(!root || (chown(m_path.c_str(), nobody, nobody) == 0 &&
-                          chown((m_path / "keep.ini").c_str(), nobody, nobody) == 0));
-    const auto before = Snapshot(m_path);
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        if (root && (setgid(nobody) != 0 || setuid(nobody) != 0))
-            _exit(3);
-        const bool written = Write("keep.ini");
-        _exit(written ? 1 : m_reason == wxSysErrorMsgStr(EACCES) ? 0 : 2);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_EQ(status, 0) << "exit 1: replaced, 2: refused for another reason, 3: still root";
-    EXPECT_EQ(Snapshot(m_path), before);
 }
 
 TEST_F(AtomicFileTest, ReadsEveryByteAndTellsAReadErrorFromTheEnd)

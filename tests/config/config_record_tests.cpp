@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 TEST(ConfigRecord, LibraryPathsStayUniqueByExactBytesAndRemovalTakesTheFirst)
 {
     ConfigRecord record;
@@ -12,17 +14,17 @@ TEST(ConfigRecord, LibraryPathsStayUniqueByExactBytesAndRemovalTakesTheFirst)
     EXPECT_EQ(record.library_paths, (LibraryPathList{"/opt/lib", "/opt/Lib", "/opt/lib/"}));
     record.library_paths = {"a", "b", "a", "c"}; // a file may hold duplicates
     record.RemoveLibraryPath("/nowhere");
-    record.RemoveLibraryPath("a");
+    // The text may be a later entry's own, which the removal moves.
+    record.RemoveLibraryPath(record.library_paths[2]);
     EXPECT_EQ(record.library_paths, (LibraryPathList{"b", "a", "c"}));
-    record.RemoveLibraryPath(record.library_paths.front()); // the text may be the entry's own
-    EXPECT_EQ(record.library_paths, (LibraryPathList{"a", "c"}));
 }
 
 TEST(ConfigRecord, LibraryLinesKeepByteOrderOfNamesAndLineOrderWithin)
 {
     ConfigRecord record;
     record.RemoveLibrary("generic"); // names compare with case
-    ASSERT_EQ(record.library_definitions.size(), 2u);
+    ASSERT_EQ(Lines(record.library_definitions),
+              "Generic:LIBRARY ieee;|Generic:USE ieee.std_logic_1164.ALL;|");
     record.RemoveLibrary("Generic");
     const LibraryLine added[] = {{"work", "w1"}, {"Work", "W1"}, {"\xC3\xA9t\xC3\xA9", "accented"},
                                  {"work", "w2"}, {"Work", "W2"}, {"wor", "prefix"},
@@ -30,39 +32,22 @@ TEST(ConfigRecord, LibraryLinesKeepByteOrderOfNamesAndLineOrderWithin)
     for (const LibraryLine& entry : added)
         record.AddLibraryLine(entry.name, entry.line);
     // Bytes above 0x7F sort last; the same line twice is allowed.
-    EXPECT_EQ(record.library_definitions,
-              (LibraryDefinitionList{{"Work", "W1"},
-                                     {"Work", "W2"},
-                                     {"wor", "prefix"},
-                                     {"work", "w1"},
-                                     {"work", "w2"},
-                                     {"work", "w1"},
-                                     {"zeta", "z"},
-                                     {"\xC3\xA9t\xC3\xA9", "accented"}}));
-    record.RemoveLibrary(record.library_definitions[2].name); // the name may be an entry's own
-    EXPECT_EQ(record.library_definitions,
-              (LibraryDefinitionList{{"Work", "W1"},
-                                     {"Work", "W2"},
-                                     {"work", "w1"},
-                                     {"work", "w2"},
-                                     {"work", "w1"},
-                                     {"zeta", "z"},
-                                     {"\xC3\xA9t\xC3\xA9", "accented"}}));
+    EXPECT_EQ(Lines(record.library_definitions), "Work:W1|Work:W2|wor:prefix|work:w1|work:w2|"
+                                                 "work:w1|zeta:z|\xC3\xA9t\xC3\xA9:accented|");
+    // The name may be an entry's own, which the removal moves.
+    record.RemoveLibrary(record.library_definitions[3].name);
+    EXPECT_EQ(Lines(record.library_definitions),
+              "Work:W1|Work:W2|wor:prefix|zeta:z|\xC3\xA9t\xC3\xA9:accented|");
 }
 
-TEST(TextConversion, ShowsUtf8AsUtf8AndOtherBytesAsLatin1)
+TEST(TextConversion, ShowsUtf8AsUtf8OtherBytesAsLatin1AndKeepsEveryByteOnTheIniSide)
 {
     EXPECT_EQ(ToWx("caf\xC3\xA9"), wxString::FromUTF8("caf\xC3\xA9"));
     EXPECT_EQ(ToWx("caf\xE9"), wxString(L"caf\u00E9"));
     EXPECT_EQ(ToWx(std::string("a\0b", 3)), wxString(L"a\0b", 3));
     EXPECT_EQ(FromWx(wxString(L"caf\u00E9 \u03A9")), "caf\xC3\xA9 \xCE\xA9");
-}
-
-TEST(TextConversion, IniSideKeepsEveryByte)
-{
-    std::string all;
-    for (int byte = 1; byte < 256; ++byte)
-        all.push_back(static_cast<char>(byte));
+    std::string all(255, '\0'); // every byte but the one that ends a C text
+    std::iota(all.begin(), all.end(), '\1');
     EXPECT_EQ(IniToBytes(BytesToIni(all)), all);
     // A character from outside the file (an expanded variable) arrives as UTF-8.
     EXPECT_EQ(IniToBytes(wxString(L"\u00E9 \u03A9 \u00E9")), "\xE9 \xCE\xA9 \xE9");

@@ -8,8 +8,6 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     wxInitializer wx(argc, argv);
-    if (!wx.IsOk())
-        return 1;
     InstallTestGuards();
-    return RUN_ALL_TESTS();
+    return wx.IsOk() ? RUN_ALL_TESTS() : 1;
 }

@@ -2,10 +2,13 @@
 
 #include "config/config_record.h"
 
-#include <ostream>
+#include <string>
 
-// Lets a failed comparison show the lines as text.
-inline void PrintTo(const LibraryLine& entry, std::ostream* out)
+// The lines as one text, so that a failed comparison shows them readably and short.
+inline std::string Lines(const LibraryDefinitionList& lines)
 {
-    *out << '{' << entry.name << ", " << entry.line << '}';
+    std::string text;
+    for (const LibraryLine& entry : lines)
+        text += entry.name + ":" + entry.line + "|";
+    return text;
 }
