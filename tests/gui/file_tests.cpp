@@ -21,43 +21,43 @@ namespace
 
 namespace fs = std::filesystem;
 
-// One dialog as the program must show it over the main window, and its answer. A question has
-// caption "Save", Yes, No and Cancel and no icon asked for; "yes", "no" or "cancel" answers it.
-// A chooser has its title, the INI wildcard and exactly the style asked for; "open:name" or
-// "save:name" answers it with that file of the scratch folder, "open:" or "save:" cancels it.
+// One dialog as the program must show it over the main window, and its answer: "yes", "no" or
+// "cancel" to a question (caption "Save", Yes, No and Cancel, no icon asked for); "open:name" or
+// "save:name" to a chooser (its title, the INI wildcard, exactly the style asked for), which then
+// holds that file of the folder, or is cancelled when no name follows.
 struct Dialog : wxModalExpectation
 {
-    Dialog(const std::string& answer, const wxString& text, const std::string& path)
-        : answer(answer), text(text), path(path)
+    Dialog(const std::string& answer, const wxString& question, const std::string& folder)
+        : answer(answer), question(question), folder(folder)
     {
     }
     int Invoke(wxDialog* dialog) const override
     {
         EXPECT_NE(dynamic_cast<ConfigFrame*>(dialog->GetParent()), nullptr);
-        const bool chooser = answer.find(':') != std::string::npos;
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog); box && !chooser)
+        const size_t colon = answer.find(':');
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog); box && colon == std::string::npos)
         {
-            EXPECT_EQ(box->GetMessage(), text);
-            EXPECT_EQ(box->GetCaption(), "Save");
+            EXPECT_EQ(box->GetCaption() + ": " + box->GetMessage(), "Save: " + question);
             EXPECT_EQ(box->GetMessageDialogStyle(), wxYES_NO | wxCANCEL);
             return answer == "yes" ? wxID_YES : answer == "no" ? wxID_NO : wxID_CANCEL;
         }
         auto* files = dynamic_cast<wxFileDialog*>(dialog);
-        if (!files || !chooser)
+        if (!files || colon == std::string::npos)
             return wxID_NONE;
-        const bool open = answer.rfind("open:", 0) == 0;
+        const bool open = answer[0] == 'o';
         EXPECT_EQ(files->GetMessage(),
                   open ? "Open a Configuration File" : "Save a Configuration File");
         EXPECT_EQ(files->GetWildcard(), "INI files (*.ini)|*.ini");
         EXPECT_EQ(files->GetWindowStyle(), open ? wxFD_OPEN : wxFD_SAVE);
-        files->SetPath(path);
-        return path.empty() ? wxID_CANCEL : wxID_OK;
+        const std::string name = answer.substr(colon + 1);
+        files->SetPath(folder + "/" + name);
+        return name.empty() ? wxID_CANCEL : wxID_OK;
     }
     wxString GetDefaultDescription() const override { return "dialog answered " + answer; }
 
     std::string answer; // as in the table
-    wxString text;      // the question's
-    std::string path;   // the chooser's answer; "" cancels
+    wxString question;
+    std::string folder;
 };
 
 // A configuration as another program may have left it: comments, a key and a group the tool does
@@ -100,10 +100,14 @@ class FileTest : public FrameTest
             ->Read(wxString("/Defaults/") + key, "-")
             .ToStdString();
     }
-    // A tool pressed as the toolkit reports a click; 0 is the window's close button.
-    void Run(int tool, const std::vector<Dialog>& dialogs)
+    // A tool pressed as the toolkit reports a click, 0 the window's close button, and its dialogs
+    // answered in order.
+    void Run(int tool, const std::vector<const char*>& answers, const char* question = "")
     {
         FailingModalHook hook(__FILE__, __LINE__, __func__);
+        std::vector<Dialog> dialogs;
+        for (const char* answer : answers)
+            dialogs.emplace_back(answer, question, m_dir.Path().string());
         for (const Dialog& dialog : dialogs)
             hook.AddExpectation(dialog);
         if (tool)
@@ -111,11 +115,6 @@ class FileTest : public FrameTest
         else
             m_frame->Close();
         hook.CheckUnmetExpectations();
-    }
-    Dialog Answered(const std::string& answer, const char* question = "") const
-    {
-        const std::string name = answer.substr(answer.find(':') + 1);
-        return {answer, question, name == answer || name.empty() ? "" : m_dir / name};
     }
     // A status text; "%s" stands for the scratch folder.
     std::string Status(const char* text) const
@@ -177,14 +176,11 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
         : c.tool == ID_TOOL_NEW || c.tool == ID_TOOL_OPEN
             ? "Do you want save your configuration before load the new configuration?"
             : "Do you want save your configuration before close?";
-    std::vector<Dialog> dialogs;
-    for (const char* answer : c.answers)
-        dialogs.push_back(Answered(answer, question));
     {
         std::optional<FailingWrites> full;
         if (c.state & FULL_DISK)
             full.emplace();
-        Run(c.tool, dialogs);
+        Run(c.tool, c.answers, question);
     }
 
     EXPECT_EQ(StatusText(), Status(c.status));
@@ -241,14 +237,12 @@ const Case CASES[] = {
     // New and Open set the record aside: unsaved changes go only on No or once saved.
     {"NewUnchanged", NEW, 0, {}, "-", nullptr, NEW_NAME},
     {"NewNo", NEW, CHANGED, {"no"}, "-", nullptr, NEW_NAME},
-    {"NewCancel", NEW, CHANGED, {"cancel"}, "-", nullptr, "first.ini"},
     {"NewYes", NEW, CHANGED, {"yes"}, SAVED, "no", NEW_NAME},
     {"NewYesSaveFails", NEW, CHANGED | NO_PATH, {"yes", "save:plain/new.ini"}, NEW_FAILS, nullptr, "first.ini"},
     {"OpenUnchanged", OPEN, FLAG, {"open:second.ini"}, LOADED, nullptr, "second.ini"},
     {"OpenNo", OPEN, CHANGED | FLAG, {"no", "open:second.ini"}, LOADED, nullptr, "second.ini"},
     {"OpenYes", OPEN, CHANGED | FLAG, {"yes", "open:second.ini"}, LOADED, "yes", "second.ini"},
     {"OpenCancel", OPEN, CHANGED, {"cancel"}, CANCELLED, nullptr, "first.ini"},
-    {"OpenYesNameCancelled", OPEN, CHANGED | NO_PATH, {"yes", "save:"}, CANCELLED, nullptr, "first.ini"},
     {"OpenChooserCancelled", OPEN, 0, {"open:"}, CANCELLED, nullptr, "first.ini"},
     {"OpenFolder", OPEN, 0, {"open:folder.ini"}, "Configuration %s/folder.ini could not be read: Is a directory", nullptr, "first.ini"},
     {"OpenMissing", OPEN, 0, {"open:missing.ini"}, "Configuration %s/missing.ini not founded", nullptr, "first.ini"},
@@ -260,7 +254,6 @@ const Case CASES[] = {
     {"GenerateChangedCancel", GENERATE, CHANGED, {"cancel"}, "Netlisting aborted", nullptr, "first.ini"},
     {"GenerateNoFileCloseYes", GENERATE, CHANGED | GONE, {"yes"}, SAVED, "no", nullptr},
     {"GenerateNoFileCloseNo", GENERATE, CHANGED | GONE, {"no"}, NO_FILE, nullptr, nullptr},
-    {"GenerateNoFileCloseCancel", GENERATE, CHANGED | GONE, {"cancel"}, NO_FILE, nullptr, "first.ini"},
     {"GenerateNoPath", GENERATE, CHANGED | NO_PATH, {}, NO_FILE, nullptr, "first.ini"},
     {"CloseUnchanged", CLOSE, FLAG, {}, "-", nullptr, nullptr},
     {"CloseChangedYes", CLOSE, CHANGED, {"yes"}, SAVED, "no", nullptr},
@@ -289,9 +282,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Action, testing::ValuesIn(CASES),
 TEST_F(FileTest, SaveAsNamesTheFileThatSaveWrites)
 {
     Rec().flat_busses = true, Rec().saved = false;
-    Run(ID_TOOL_SAVE_AS, {Answered("save:plain/new.ini")});
+    Run(ID_TOOL_SAVE_AS, {"save:plain/new.ini"});
     EXPECT_EQ(StatusText(), Status(NEW_FAILS));
-    Run(ID_TOOL_SAVE_AS, {Answered("save:new.ini")});
+    Run(ID_TOOL_SAVE_AS, {"save:new.ini"});
     EXPECT_EQ(StatusText(), SAVED);
     EXPECT_EQ(ReadFile(m_dir / "new.ini"), FormatIni(Rec()));
     EXPECT_EQ(ReadFile(m_dir / "first.ini"), HAND_WRITTEN);

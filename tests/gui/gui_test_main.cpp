@@ -129,21 +129,13 @@ std::string FrameTest::Changes(const std::function<void()>& action)
             out.push_back(tree->GetItemText(node).utf8_string());
         return out;
     };
-    const auto lines = [this]
-    {
-        std::istringstream file(FormatIni(Rec()));
-        std::vector<std::string> out;
-        for (std::string line; std::getline(file, line);)
-            out.push_back(line);
-        return out;
-    };
     // Takes the first entry that matches from the list; false when none does.
     const auto take = [](std::vector<std::string>& from, const auto& match)
     {
         const auto found = std::find_if(from.begin(), from.end(), match);
         return found != from.end() && (from.erase(found), true);
     };
-    const auto linesBefore = lines();
+    const std::string fileBefore = "\n" + FormatIni(Rec());
     auto gone = labels();
     const bool saved = Rec().saved;
     action();
@@ -152,8 +144,9 @@ std::string FrameTest::Changes(const std::function<void()>& action)
     std::string changes;
     const auto add = [&changes](const std::string& change)
     { changes += (changes.empty() ? "" : "; ") + change; };
-    for (const std::string& line : lines())
-        if (std::find(linesBefore.begin(), linesBefore.end(), line) == linesBefore.end())
+    std::istringstream file(FormatIni(Rec()));
+    for (std::string line; std::getline(file, line);)
+        if (fileBefore.find("\n" + line + "\n") == std::string::npos)
             add(line);
     std::vector<std::string> came;
     for (const std::string& label : labels())

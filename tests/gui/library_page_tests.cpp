@@ -1,5 +1,7 @@
 #include "tests/gui/gui_test.h"
 
+#include "tests/config/library_print.h"
+
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
@@ -35,8 +37,9 @@ class LibraryEditor : public FrameTest
             out += (row ? "|" : "") + Grid()->GetCellValue(row, 0).utf8_string();
         return out;
     }
-    // A cell being typed into: its editor opened, its text replaced.
-    void Type(int row, const char* text)
+    // A cell being typed into: its editor opened, its text replaced, and left open unless
+    // committed.
+    void Type(int row, const char* text, bool commit = false)
     {
         Grid()->SetGridCursor(row, 0);
         Grid()->EnableCellEditControl();
@@ -45,11 +48,8 @@ class LibraryEditor : public FrameTest
         auto* control = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
         ASSERT_NE(control, nullptr);
         control->SetValue(wxString::FromUTF8(text));
-    }
-    void EditCell(int row, const char* text)
-    {
-        Type(row, text);
-        Grid()->DisableCellEditControl();
+        if (commit)
+            Grid()->DisableCellEditControl();
     }
     // The definition in the editor saved, with the given name and rows.
     std::string Save(const char* name, std::initializer_list<const char*> rows)
@@ -85,7 +85,7 @@ TEST_F(LibraryEditor, LoadsADefinitionFromTheTreeAndKeepsOneEmptyRowLast)
                   {
                       for (const auto& [row, text] : edits)
                       {
-                          EditCell(row, text);
+                          Type(row, text, true);
                           rows += Editor() + " ";
                       }
                   }),
@@ -115,13 +115,10 @@ TEST_F(LibraryEditor, SaveStoresTheRowsUnderTheNameTyped)
     Rec().AddLibraryLine("Caf\xe9", "-- d\xe9j\xe0");
     m_frame->BuildOptionTree();
     SelectNode(wxString::FromUTF8("Caf\u00e9"));
-    EditCell(1, "-- \u00e9t\u00e9");
+    Type(1, "-- \u00e9t\u00e9", true);
     Use(ID_SAVE_LIBRARY);
-    std::string stored;
-    for (const LibraryLine& entry : Rec().library_definitions)
-        stored += entry.name + ":" + entry.line + " ";
-    EXPECT_EQ(stored, "Caf\xe9:-- d\xe9j\xe0 Caf\xe9:-- \u00e9t\u00e9 Work:LIBRARY work; "
-                      "Work:USE work.all; ");
+    EXPECT_EQ(Lines(Rec().library_definitions), "Caf\xe9:-- d\xe9j\xe0|Caf\xe9:-- \u00e9t\u00e9|"
+                                                "Work:LIBRARY work;|Work:USE work.all;|");
 }
 
 // A name the file could not give back as the same library is refused, and nothing changes.
