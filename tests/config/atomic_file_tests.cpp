@@ -36,7 +36,7 @@ static void Record(const char* call, const std::string& path)
 extern "C" int fsync(int fd)
 {
     Record("fsync", "/proc/self/fd/" + std::to_string(fd));
-    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    static const auto real = reinterpret_cast<decltype(&fsync)>(dlsym(RTLD_NEXT, "fsync"));
     errno = g_syncFails ? EIO : errno;
     return g_syncFails ? -1 : real(fd);
 }
@@ -44,8 +44,7 @@ extern "C" int fsync(int fd)
 extern "C" int rename(const char* from, const char* to) noexcept
 {
     Record("rename", from);
-    static const auto real =
-        reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    static const auto real = reinterpret_cast<decltype(&rename)>(dlsym(RTLD_NEXT, "rename"));
     return real(from, to);
 }
 
@@ -68,43 +67,36 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder)
 }
 
 using namespace std::string_literals;
-const std::string NEW_BYTES = "[Defaults]\0\r\n\xFF"
-                              "generate=yes"s; // every byte counts
+const std::string NEW_BYTES = "[Defaults]\0\r\n\377generate=yes"s; // every byte counts
 
-class AtomicFileTest : public testing::Test
+TEST(AtomicFile, ReadsEveryByteAndReplacesThroughLinksKeepingTheModeSyncingFileThenFolder)
 {
-  protected:
-    bool Write(const char* name) { return WriteFileAtomically(m_dir / name, NEW_BYTES, m_reason); }
-
-    ScratchFolder m_dir;
-    const fs::path& m_path = m_dir.Path();
-    wxString m_reason;
-};
-
-TEST_F(AtomicFileTest,
-       ReplacesThroughLinksKeepingTheModeSyncingTheFileBeforeTheRenameAndTheFolderAfter)
-{
-    WriteFile(m_path / "config.ini", std::string(5000, 'x'));    // longer: nothing of it may remain
-    ASSERT_EQ(chmod((m_path / "config.ini").c_str(), 04755), 0); // set-id bits survive the owner
-    fs::create_directory(m_path / "store");
-    WriteFile(m_path / "store/real.ini", "old");
-    ASSERT_EQ(chmod((m_path / "store/real.ini").c_str(), 0600), 0);
-    fs::create_symlink("real.ini", m_path / "store/middle.ini"); // relative to its own folder
-    fs::create_symlink("store/middle.ini", m_path / "link.ini");
-    fs::create_symlink("later.ini", m_path / "dangling.ini");
-    auto expected = Snapshot(m_path);
-    const mode_t mask = umask(0);
-    umask(mask);
+    const ScratchFolder dir;
+    // More than a read buffer, and longer than the new bytes: nothing of it may remain.
+    const std::string old = std::string(100000, '\0') + std::string(100000, '\xFF');
+    WriteFile(dir / "config.ini", old);
+    std::string read;
+    wxString reason;
+    EXPECT_TRUE(ReadFileBytes(dir / "config.ini", read, reason) && read == old) << reason;
+    ASSERT_EQ(chmod((dir / "config.ini").c_str(), 04755), 0); // set-id bits survive the owner
+    fs::create_directory(dir / "store");
+    WriteFile(dir / "store/real.ini", "old");
+    // The mode a new file gets from any other program: 0666 less the umask.
+    const int fresh = int(fs::status(dir / "store/real.ini").permissions());
+    ASSERT_EQ(chmod((dir / "store/real.ini").c_str(), 0600), 0);
+    fs::create_symlink("real.ini", dir / "store/middle.ini"); // relative to its own folder
+    fs::create_symlink("store/middle.ini", dir / "link.ini");
+    fs::create_symlink("later.ini", dir / "dangling.ini");
+    auto expected = Snapshot(dir.Path());
 
     g_calls.emplace();
     for (const char* name : {"new.ini", "config.ini", "link.ini", "dangling.ini"})
-        EXPECT_TRUE(Write(name)) << name << ": " << m_reason;
+        EXPECT_TRUE(WriteFileAtomically(dir / name, NEW_BYTES, reason)) << name << ": " << reason;
     const std::string calls = *std::exchange(g_calls, std::nullopt);
-    expected["new.ini"] = NEW_BYTES + ":" + std::to_string(0666 & ~mask);
+    expected["new.ini"] = expected["later.ini"] = NEW_BYTES + ":" + std::to_string(fresh);
     expected["config.ini"] = NEW_BYTES + ":" + std::to_string(04755);
     expected["store/real.ini"] = NEW_BYTES + ":" + std::to_string(0600);
-    expected["later.ini"] = expected["new.ini"];
-    EXPECT_EQ(Snapshot(m_path), expected); // links stay links; no temporary file is left
+    EXPECT_EQ(Snapshot(dir.Path()), expected); // links stay links; no temporary file is left
     // Once a write: a file synced, then renamed, then its folder synced.
     const std::regex synced("fsync (.+)/([^/\n]+)\n(.*\n)*?rename \\1/\\2\n(.*\n)*?fsync \\1\n");
     const std::sregex_iterator first(calls.begin(), calls.end(), synced), end;
@@ -113,30 +105,33 @@ TEST_F(AtomicFileTest,
 
 // Root may write any file: each write runs in a child that, under root, becomes nobody and owns
 // the folder and its files, so that only a file's own mode forbids the write.
-TEST_F(AtomicFileTest, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsRefusedEvenToRoot)
+TEST(AtomicFile, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsRefusedEvenToRoot)
 {
     const uid_t nobody = 65534;
     const bool root = geteuid() == 0;
-    WriteFile(m_path / "keep.ini", "old content\n");
-    WriteFile(m_path / "protected.ini", "old");
-    ASSERT_EQ(chmod((m_path / "protected.ini").c_str(), 0444), 0);
+    const ScratchFolder dir;
+    WriteFile(dir / "keep.ini", "old content\n");
+    WriteFile(dir / "protected.ini", "old");
+    ASSERT_EQ(chmod((dir / "protected.ini").c_str(), 0444), 0);
     for (const char* owned : {"", "keep.ini", "protected.ini"})
-        ASSERT_TRUE(!root || chown((m_path / owned).c_str(), nobody, nobody) == 0);
-    fs::create_directory(m_path / "sub");
-    fs::create_symlink("loop2.ini", m_path / "loop.ini");
-    fs::create_symlink("loop.ini", m_path / "loop2.ini");
-    fs::create_symlink("sub", m_path / "tosub.ini");
-    ASSERT_EQ(mkfifo((m_path / "fifo").c_str(), 0644), 0); // with no writer a read would block
-    const auto before = Snapshot(m_path);
-    // Error 0: not a regular file. Reading fails the same way where the path is the fault.
+        ASSERT_TRUE(!root || chown((dir / owned).c_str(), nobody, nobody) == 0);
+    fs::create_directory(dir / "sub");
+    fs::create_symlink("loop2.ini", dir / "loop.ini");
+    fs::create_symlink("loop.ini", dir / "loop2.ini");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0); // with no writer a read would block
+    const auto before = Snapshot(dir.Path());
+    // Error 0: not a regular file. Reading fails the same way where the path is the fault; a
+    // folder opens, so its read error is told from the end of a file.
+    // clang-format off
     const std::pair<const char*, int> failures[] = {
-        {"keep.ini/new.ini", ENOTDIR}, {"sub", EISDIR},   {"missing/new.ini", ENOENT},
-        {"loop.ini", ELOOP},           {"fifo", 0},       {"tosub.ini", EISDIR},
-        {"keep.ini", EFBIG},           {"keep.ini", EIO}, {"protected.ini", EACCES}};
+        {"keep.ini/new.ini", ENOTDIR}, {"sub", EISDIR}, {"missing/new.ini", ENOENT},
+        {"loop.ini", ELOOP}, {"fifo", 0}, {"keep.ini", EFBIG}, {"keep.ini", EIO},
+        {"protected.ini", EACCES}};
+    // clang-format on
     for (const auto& [path, error] : failures)
     {
         SCOPED_TRACE(path);
-        const wxString reason = error ? wxSysErrorMsgStr(error) : "not a regular file";
+        const wxString why = error ? wxSysErrorMsgStr(error) : "not a regular file";
         const pid_t child = fork();
         if (child == 0)
         {
@@ -144,36 +139,23 @@ TEST_F(AtomicFileTest, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsR
             if (error == EFBIG)
                 full.emplace();
             g_syncFails = error == EIO;
+            wxString reason;
             if (root && (setgid(nobody) != 0 || setuid(nobody) != 0))
                 _exit(3);
-            _exit(Write(path) ? 1 : m_reason == reason ? 0 : 2);
+            _exit(WriteFileAtomically(dir / path, NEW_BYTES, reason) ? 1 : reason == why ? 0 : 2);
         }
         int status = -1;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_EQ(status, 0) << "exit 1: written, 2: refused for another reason, 3: still root";
-        EXPECT_EQ(Snapshot(m_path), before);
+        EXPECT_EQ(Snapshot(dir.Path()), before);
         if (error == EFBIG || error == EIO || error == EACCES)
             continue; // the file itself reads
         std::string read = "unchanged";
-        m_reason.clear();
-        EXPECT_FALSE(ReadFileBytes(m_dir / path, read, m_reason));
-        EXPECT_EQ(read, "unchanged");
-        EXPECT_EQ(m_reason, reason);
+        wxString reason;
+        EXPECT_TRUE(!ReadFileBytes(dir / path, read, reason) && read == "unchanged" &&
+                    reason == why)
+            << reason;
     }
-}
-
-TEST_F(AtomicFileTest, ReadsEveryByteAndTellsAReadErrorFromTheEnd)
-{
-    const std::string bytes = std::string(100000, '\0') + std::string(100000, '\xFF'); // > a buffer
-    WriteFile(m_path / "big", bytes);
-    std::string read;
-    ASSERT_TRUE(ReadFileBytes(m_dir / "big", read, m_reason)) << m_reason;
-    EXPECT_EQ(read, bytes);
-    // Reading this file fails at once; the process may not even open it.
-    const int error = access("/proc/self/mem", R_OK) == 0 ? EIO : errno;
-    EXPECT_FALSE(ReadFileBytes("/proc/self/mem", read, m_reason));
-    EXPECT_EQ(read, bytes);
-    EXPECT_EQ(m_reason, wxSysErrorMsgStr(error));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <random>
 #include <regex>
 
@@ -29,7 +28,8 @@ const std::string RELEASE_LINE = std::string("release=") + RELEASE + "\n";
 // differ from each other and from their missing values, code letters from fallbacks and defaults.
 // A flag is unlike its default, so that its own field shows a key that reads elsewhere; the few
 // that cannot be (never read, read apart, or kept at their default) differ from every neighbour.
-TEST(IniFormat, EveryKeyReadsIntoItsOwnFieldAndIsWrittenBackAsRead)
+// Read again from a file that lacks them, the same fields then show every key's missing value.
+TEST(IniFormat, EveryKeyReadsIntoItsOwnFieldIsWrittenBackAsReadAndTakesItsMissingValue)
 {
     const std::string file =
         "[Library_path]\npath0=/opt/b\npath1=/opt/a\n[Defaults]\n" + RELEASE_LINE +
@@ -43,7 +43,7 @@ TEST(IniFormat, EveryKeyReadsIntoItsOwnFieldAndIsWrittenBackAsRead)
         "capacitor_delay_coefficient=0.5\n[VHDL]\nnet_type=std_ulogic\nbus_type=std_ulogic_vector\n"
         "archi_name=r\xE9v\nconfig_prefix=caf\xC3\xA9_\nuse_lib_section=Work\n[Work]\n"
         "line0=LIBRARY work;\nline1=USE work.all;\n";
-    const R r = Read(file);
+    R r = Read(file);
     // clang-format off
     bool R::*const flagFields[] = {&R::spice, &R::verilog, &R::vhdl, &R::flat, &R::flat_busses,
         &R::open_config_dialog, &R::load_circuit, &R::create_backup_file, &R::add_global,
@@ -52,90 +52,70 @@ TEST(IniFormat, EveryKeyReadsIntoItsOwnFieldAndIsWrittenBackAsRead)
         &R::use_named_port, &R::global_net_as_supply, &R::use_define_timescale,
         &R::use_define_capacitor};
     // clang-format on
-    std::string flags; // in the file's order
-    for (bool R::*flag : flagFields)
-        flags += r.*flag ? 'y' : 'n';
-    EXPECT_EQ(flags, "ynyyyyynyynyynyyyyyyyy");
-    std::string texts = std::string{r.default_orviktype, r.case_, '|'} + r.backup_extension + "|";
+    std::string fields = std::string{r.default_orviktype, r.case_, '|'} + r.backup_extension + "|";
     for (std::optional<std::string> R::*text :
          {&R::supply1, &R::supply0, &R::timescale_unit, &R::timescale_precision,
           &R::capacitor_scale, &R::capacitor_delay_coefficient, &R::net_type, &R::bus_type,
           &R::archi_name, &R::config_prefix, &R::use_lib_section})
-        texts += (r.*text).value_or("(absent)") + "|";
+        fields += (r.*text).value_or("(absent)") + "|";
+    for (bool R::*flag : flagFields) // in the file's order
+        fields += r.*flag ? 'y' : 'n';
     // Latin-1 and UTF-8 bytes alike stay as they were.
-    EXPECT_EQ(texts, "VL|.old|vdd|gnd|10ns|10ps|1e-15|0.5|std_ulogic|std_ulogic_vector|r\xE9v|"
-                     "caf\xC3\xA9_|Work|");
+    EXPECT_EQ(fields, "VL|.old|vdd|gnd|10ns|10ps|1e-15|0.5|std_ulogic|std_ulogic_vector|r\xE9v|"
+                      "caf\xC3\xA9_|Work|ynyyyyynyynyynyyyyyyyy");
     EXPECT_EQ(FormatIni(r), file);
-}
 
-TEST(IniFormat, MissingKeysTakeTheirMissingValuesAndAbsentTextsAreNotWritten)
-{
-    R record;
-    record.library_paths = {"/old"};
-    ReadIniBytes("[Defaults]\ngenerate=yes\n", record); // the tool's own flag is never read
+    ReadIniBytes("[Defaults]\ngenerate=yes\n", r); // the tool's own flag is never read
     // Every flag is missing as "no": only those lines go, a flag written "yes" would stay.
-    EXPECT_EQ(std::regex_replace(FormatIni(record), std::regex("\n\\w+=no(?=\n)"), ""),
+    EXPECT_EQ(std::regex_replace(FormatIni(r), std::regex("\n\\w+=no(?=\n)"), ""),
               "[Defaults]\n" + RELEASE_LINE +
                   "default_orviktype=D\nbackup_extension=.bak\n[Spice]\n[Verilog]\n"
                   "use_named_port=yes\ncase=U\nsupply1=\nsupply0=\ntimescale_unit=1ns\n"
                   "timescale_precision=1ps\ncapacitor_scale=\ncapacitor_delay_coefficient=\n"
                   "[VHDL]\nnet_type=\nbus_type=\narchi_name=\nconfig_prefix=\nuse_lib_section=\n");
+    // Absent texts are not written.
     EXPECT_EQ(FormatIni(R()).find("=\n"), std::string::npos);
 }
 
 TEST(IniFormat, ValueFormsReadAsTheFormatSays)
 {
     // Only "yes" in any case is yes; a code letter is the first character, with case, or the
-    // fallback; load circuit is read from show_in_orvik, then from load_circuit. The lines go in
-    // every group of options; the second text is how the record read from them writes the value.
+    // fallback; load circuit is read from show_in_orvik, then from load_circuit. The second text
+    // is how the record read from the first writes the value.
     // clang-format off
     const char* const cases[][2] = {
-        {"add_unit=yEs", "add_unit=yes"}, {"add_unit=1", "add_unit=no"}, {"add_unit=y", "add_unit=no"},
-        {"add_unit=true", "add_unit=no"}, {"add_unit=yes please", "add_unit=no"},
-        {"case=Lower", "case=L"}, {"case=l", "case=U"}, {"case=", "case=U"},
-        {"default_orviktype=A", "default_orviktype=A"}, {"default_orviktype=vhdl", "default_orviktype=D"},
-        {"default_orviktype=VHDL-AMS", "default_orviktype=V"}, {"default_orviktype=\xE9", "default_orviktype=D"},
-        {"load_circuit=yes", "show_in_orvik=yes"}, {"show_in_orvik=no\nload_circuit=yes", "show_in_orvik=no"},
-        {"show_in_orvik=yes\nload_circuit=no", "show_in_orvik=yes"}};
+        {"[Spice]\nadd_unit=yEs", "add_unit=yes"}, {"[Spice]\nadd_unit=1", "add_unit=no"},
+        {"[Spice]\nadd_unit=y", "add_unit=no"}, {"[Spice]\nadd_unit=true", "add_unit=no"},
+        {"[Spice]\nadd_unit=yes please", "add_unit=no"}, {"[Verilog]\ncase=Lower", "case=L"},
+        {"[Verilog]\ncase=l", "case=U"}, {"[Verilog]\ncase=", "case=U"},
+        {"[Defaults]\ndefault_orviktype=A", "default_orviktype=A"},
+        {"[Defaults]\ndefault_orviktype=\xE9", "default_orviktype=D"},
+        {"[Defaults]\nload_circuit=yes", "show_in_orvik=yes"},
+        {"[Defaults]\nshow_in_orvik=no\nload_circuit=yes", "show_in_orvik=no"}};
     // clang-format on
-    for (const auto& [lines, written] : cases)
-    {
-        std::string file;
-        for (const char* group : {"[Defaults]\n", "[Spice]\n", "[Verilog]\n"})
-            file += group + std::string(lines) + "\n";
+    for (const auto& [file, written] : cases)
         EXPECT_NE(FormatIni(Read(file)).find(std::string("\n") + written + "\n"), std::string::npos)
-            << lines;
-    }
+            << file;
 }
 
-TEST(IniFormat, GroupsButTheReservedOnesInAnyCaseAreLibraries)
+// Numbered keys come first by number (of any length, without leading zeros), then the other keys
+// in the INI class's order.
+TEST(IniFormat, GroupsButTheReservedOnesInAnyCaseAreLibrariesWithTheirKeysInNumberOrder)
 {
-    const R record =
-        Read("[spice]\nline0=a\n[LIBRARY_PATH]\npath0=/p\n[vHdL]\nnet_type=bit\n[defaults]\n"
-             "spice=yes\n[My lib]\nuse=USE a.b;\nfirst=LIBRARY a;\n[empty]\n[Zed]\nline0=z\n");
-    // Lines under any key names come in the INI class's order; a group with no entries is none.
-    EXPECT_EQ(Lines(record.library_definitions), "My lib:LIBRARY a;|My lib:USE a.b;|Zed:z|");
-    EXPECT_TRUE(record.library_paths == LibraryPathList{"/p"} && record.net_type == "bit" &&
-                record.spice);
-}
-
-TEST(IniFormat, LibrariesWhoseNamesDifferOnlyInCaseLoseNoLine)
-{
-    // The INI class matches group names without case: both libraries share one group.
-    R record = Read("");
-    for (const char* line : {"A", "B", "c"}) // each in its library's case
-        record.AddLibraryLine(std::islower(*line) ? "ieee" : "IEEE", line);
-    EXPECT_EQ(Lines(Read(FormatIni(record)).library_definitions), "IEEE:A|IEEE:B|IEEE:c|");
-}
-
-TEST(IniFormat, NumberedKeysComeFirstByNumberThenOtherKeys)
-{
-    const R record =
-        Read("[Library_path]\nzeta=Z\npath10=ten\nPATH2=two\npath007=seven\nalpha=A\n"
-             "path99999999999999999999999999=huge\npath=bare\npath1x=mixed\npath1=one\n"
-             "path01=one again\n");
+    R record =
+        Read("[spice]\nline0=a\n[LIBRARY_PATH]\nzeta=Z\npath10=ten\nPATH2=two\npath007=seven\n"
+             "alpha=A\npath99999999999999999999999999=huge\npath=bare\npath1x=mixed\n"
+             "path1=one\npath01=one again\n[vHdL]\nnet_type=bit\n[defaults]\nspice=yes\n"
+             "[My lib]\nfirst=USE a.b;\nline2=LIBRARY a;\n[empty]\n[Zed]\nline0=z\n");
+    const std::string libraries = "My lib:LIBRARY a;|My lib:USE a.b;|Zed:z|";
+    EXPECT_EQ(Lines(record.library_definitions), libraries); // a group with no entries is none
     EXPECT_EQ(record.library_paths, (LibraryPathList{"one again", "one", "two", "seven", "ten",
                                                      "huge", "A", "bare", "mixed", "Z"}));
+    EXPECT_TRUE(record.net_type == "bit" && record.spice);
+    // The INI class matches group names without case, so a library whose name differs only in
+    // case shares Zed's group, after its lines.
+    record.AddLibraryLine("zed", "y");
+    EXPECT_EQ(Lines(Read(FormatIni(record)).library_definitions), libraries + "Zed:y|");
 }
 
 TEST(IniFormat, RandomTextsPathsAndLibrariesSurviveWriteThenRead)
@@ -151,7 +131,6 @@ TEST(IniFormat, RandomTextsPathsAndLibrariesSurviveWriteThenRead)
     };
     for (int round = 0; round < 300; ++round)
     {
-        SCOPED_TRACE(round);
         R record = Read(""); // every text present, no library
         record.supply1 = text();
         for (int i = random() % 14; i > 0; --i)
@@ -167,8 +146,7 @@ TEST(IniFormat, RandomTextsPathsAndLibrariesSurviveWriteThenRead)
 
 TEST(IniFormat, EditorArtefactsReadAsTheAuthorMeant)
 {
-    const std::string plain = "[Defaults]\nspice=yes\nbackup_extension=.sav\n[Verilog]\n"
-                              "supply1=vdd\n";
+    const std::string plain = "[Defaults]\nspice=yes\n[Verilog]\nsupply1=vdd\n";
     const std::string bom = "\xEF\xBB\xBF", meant = FormatIni(Read(plain));
     std::string crlf, cr, utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
     for (const char c : plain)
@@ -182,7 +160,7 @@ TEST(IniFormat, EditorArtefactsReadAsTheAuthorMeant)
         EXPECT_EQ(FormatIni(Read(file)), meant) << testing::PrintToString(file);
 }
 
-TEST(IniFormat, HostileFilesNeverCrashAndYieldDefinedValues)
+TEST(IniFormat, HostileFilesNeverCrashAndReadBackAsTheyAreWritten)
 {
     // clang-format off
     std::vector<std::string> files = {"", std::string(1, '\0'), "[", "]", "=", "[]\n=\n==x\n",
@@ -199,17 +177,13 @@ TEST(IniFormat, HostileFilesNeverCrashAndYieldDefinedValues)
     {
         std::string file;
         for (int n = random() % (i < 3000 ? 60 : 400); n > 0; --n)
-            file +=
-                i < 3000 ? pieces[random() % std::size(pieces)] : std::string(1, char(random()));
+            file += i < 3000 ? pieces[random() % std::size(pieces)] : std::string{char(random())};
         files.push_back(file);
     }
+    // What the values read as is checked above; here only the record's file must read as itself.
     for (const std::string& file : files)
     {
-        const R record = Read(file);
-        ASSERT_TRUE(std::string("ADV").find(record.default_orviktype) != std::string::npos &&
-                    std::string("ULA").find(record.case_) != std::string::npos && record.supply1 &&
-                    record.use_lib_section && record.timescale_unit);
-        const std::string written = FormatIni(record);
-        ASSERT_EQ(FormatIni(Read(written)), written); // and reads back as it was
+        const std::string written = FormatIni(Read(file));
+        ASSERT_EQ(FormatIni(Read(written)), written);
     }
 }

@@ -37,52 +37,25 @@ template <class Ask> auto Poll(Ask ask)
     return answer;
 }
 
-constexpr const char* CONFIG = "; the netlister's configuration\n"
-                               "[Defaults]\nspice=yes\nflat_busses=yes\ngenerate=no\n";
+constexpr const char* CONFIG = "; the netlister's\n[Defaults]\nspice=yes\ngenerate=no\n";
 
-// The program started as the netlister starts it, with one argument, the configuration file;
-// the raw wait status once it has ended by itself (0: exit status 0), or nothing.
-class Program
+// Runs `command`, the program with the configuration file as its one argument as the netlister
+// starts it (perhaps behind env), and `drive` on its pid. Gives the raw wait status once it has
+// ended by itself (0: exit status 0), or nothing when it has not ended in time and was killed.
+template <class Drive> std::optional<int> RunToEnd(std::vector<const char*> command, Drive drive)
 {
-  public:
-    Program(const std::string& file, char** environment)
-    {
-        char* argv[] = {const_cast<char*>(PROGRAM), const_cast<char*>(file.c_str()), nullptr};
-        posix_spawn(&m_pid, PROGRAM, nullptr, nullptr, argv, environment);
-    }
-    ~Program()
-    {
-        if (m_pid > 0 && kill(m_pid, SIGKILL) == 0)
-            waitpid(m_pid, nullptr, 0);
-    }
-    std::optional<int> Ended()
-    {
-        int raw = 0;
-        if (!Poll([&] { return waitpid(m_pid, &raw, WNOHANG) == m_pid; }))
-            return std::nullopt;
-        m_pid = -1;
+    command.push_back(nullptr);
+    char** argv = const_cast<char**>(command.data());
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0)
+        return std::nullopt;
+    drive(pid);
+    int raw = 0;
+    if (Poll([&] { return waitpid(pid, &raw, WNOHANG) == pid; }))
         return raw;
-    }
-    pid_t Pid() const { return m_pid; }
-
-  private:
-    pid_t m_pid = -1;
-};
-
-// Without a display the toolkit cannot start; the netlister must still see status 0 and its
-// file as it was.
-TEST(HandOff, WithoutADisplayEndsWithStatusZeroAndLeavesTheFile)
-{
-    const ScratchFolder dir;
-    WriteFile(dir / "netlist.ini", CONFIG);
-    std::vector<char*> environment;
-    for (char** variable = environ; *variable; ++variable)
-        if (strncmp(*variable, "DISPLAY=", 8) != 0 && strncmp(*variable, "WAYLAND_DISPLAY=", 16))
-            environment.push_back(*variable);
-    environment.push_back(nullptr);
-    Program program(dir / "netlist.ini", environment.data());
-    EXPECT_EQ(program.Ended(), 0) << "raw wait status; none: it did not end";
-    EXPECT_EQ(ReadFile(dir / "netlist.ini"), CONFIG);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return std::nullopt;
 }
 
 // Where a window of the process shows the picture unchanged, as "window x y" for xdotool. The
@@ -100,16 +73,16 @@ std::optional<std::string> FindPicture(Display* display, pid_t pid, const unsign
         for (int top = 0; shot && top + 24 <= 100; ++top)
             for (int left = 0; left + 24 <= 480; ++left)
             {
-                bool same = true;
-                for (int i = 0; i < 24 * 24 && same; ++i)
+                int i = 0; // the pixels that match so far
+                for (const unsigned char* p = picture; i < 24 * 24; ++i, p += 3)
                 {
-                    const unsigned char* p = picture + 3 * i;
-                    const bool transparent = p[0] == 236 && p[1] == 233 && p[2] == 216;
-                    // The display is 24 bits deep: a pixel is 0xRRGGBB.
-                    same = transparent || XGetPixel(shot.get(), left + i % 24, top + i / 24) ==
-                                              unsigned(p[0] << 16 | p[1] << 8 | p[2]);
+                    // 0xRRGGBB, as on the 24-bit display; 0xECE9D8 is the transparent colour.
+                    const unsigned long rgb = p[0] << 16 | p[1] << 8 | p[2];
+                    if (rgb != 0xECE9D8 &&
+                        XGetPixel(shot.get(), left + i % 24, top + i / 24) != rgb)
+                        break;
                 }
-                if (same)
+                if (i == 24 * 24)
                     return std::to_string(window) + " " + std::to_string(left + 12) + " " +
                            std::to_string(top + 12);
             }
@@ -117,22 +90,33 @@ std::optional<std::string> FindPicture(Display* display, pid_t pid, const unsign
     return std::nullopt;
 }
 
-TEST(HandOff, GenerateToolWritesYesAndEndsWithStatusZero)
+// Without a display the toolkit cannot start; the netlister must still see status 0 and its file
+// as it was. With one, a real pointer clicks the Generate tool, which writes yes and ends the
+// program with status 0.
+TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGenerate)
 {
     const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
     ASSERT_NE(display, nullptr) << "no X display: run under xvfb-run";
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; }); // a window may vanish meanwhile
     const ScratchFolder dir;
-    WriteFile(dir / "netlist.ini", CONFIG);
-    Program program(dir / "netlist.ini", environ);
-    const auto tool =
-        Poll([&] { return FindPicture(display.get(), program.Pid(), COMMAND_BAR_PIXELS[6]); });
-    ASSERT_TRUE(tool) << "no window with an enabled Generate tool";
-    // A real pointer: it enters the tool, rests, and clicks.
-    const std::string click = "xdotool mousemove --window " + *tool + " sleep 0.3 click 1";
-    ASSERT_EQ(std::system(click.c_str()), 0) << "xdotool failed";
-    EXPECT_EQ(program.Ended(), 0) << "raw wait status; none: it did not end";
-    EXPECT_EQ(ParseIni(ReadFile(dir / "netlist.ini"))->Read("/Defaults/generate", "-"), "yes");
+    const std::string file = dir / "netlist.ini";
+    WriteFile(file, CONFIG);
+    const auto alone = RunToEnd(
+        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", PROGRAM, file.c_str()}, [](pid_t) {});
+    EXPECT_EQ(alone, 0) << "without a display; raw wait status, none: it did not end";
+    EXPECT_EQ(ReadFile(file), CONFIG);
+
+    const auto click = [&](pid_t pid)
+    {
+        const auto tool =
+            Poll([&] { return FindPicture(display.get(), pid, COMMAND_BAR_PIXELS[6]); });
+        ASSERT_TRUE(tool) << "no window with an enabled Generate tool";
+        // It enters the tool, rests, and clicks.
+        const std::string command = "xdotool mousemove --window " + *tool + " sleep 0.3 click 1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool failed";
+    };
+    EXPECT_EQ(RunToEnd({PROGRAM, file.c_str()}, click), 0) << "raw wait status; none: did not end";
+    EXPECT_EQ(ParseIni(ReadFile(file))->Read("/Defaults/generate", "-"), "yes");
 }
 
 } // namespace
