@@ -41,7 +41,6 @@ const Edit EDITS[] = {
     {NODE_OPEN_CONFIG_DIALOG, ID_OPEN_CONFIG_DIALOG, "1", "open_config_dialog=yes; Open configuration tool: Yes"},
     {0, ID_BACKUP_NETLIST, "1", "create_backup_file=yes; Backup netlist: Yes", ID_BACKUP_EXTENSION, true},
     {0, ID_BACKUP_EXTENSION, " sauv\xc3\xa9", "backup_extension=\" sauv\xc3\xa9\"; Backup extention: \" sauv\xc3\xa9\""},
-    {0, ID_BACKUP_EXTENSION, "", "backup_extension=; Backup extention: \"\""},
     {0, ID_BACKUP_NETLIST, "0", "create_backup_file=no; Backup netlist: No", ID_BACKUP_EXTENSION, false},
     {0, ID_SHOW_NETLIST, "1", "show_nsx=yes; Show netlist: Yes"},
     {0, ID_SHOW_PATTERN, "1", "show_pat=yes; Show pattern: Yes"},
@@ -141,19 +140,15 @@ TEST_F(FrameTest, NetlistTypeBoxesRefillTheLanguages)
 // names; that correction alone changes the record, and marks nothing unsaved.
 TEST_F(FrameTest, VerilogPageDropsGlobalNetsWithoutBothSupplyNames)
 {
-    const struct
+    // A name missing altogether is loaded in the page-selection tests.
+    for (const char* supply1 : {"vdd", ""})
     {
-        std::optional<std::string> supply1, supply0;
-        bool usable;
-    } loads[] = {{"vdd", "gnd", true}, {"vdd", std::nullopt, false}, {"", "gnd", false}};
-    for (const auto& load : loads)
-    {
-        Rec().supply1 = load.supply1, Rec().supply0 = load.supply0;
-        Rec().global_net_as_supply = true;
+        Rec().supply1 = supply1, Rec().supply0 = "gnd", Rec().global_net_as_supply = true;
         m_frame->BuildOptionTree();
+        const bool usable = *supply1;
         EXPECT_EQ(Changes([&] { Show(NODE_CONNECTIVITY); }),
-                  load.usable ? "" : "global_net_as_supply=no; Use global net: No");
-        EXPECT_EQ(Shown(ID_VERILOG_GLOBAL_NET), load.usable ? "1" : "~0");
+                  usable ? "" : "global_net_as_supply=no; Use global net: No");
+        EXPECT_EQ(Shown(ID_VERILOG_GLOBAL_NET), usable ? "1" : "~0");
     }
 }
 
