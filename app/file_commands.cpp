@@ -35,11 +35,13 @@ bool ConfigFrame::LoadConfig(const wxString& path)
         SetStatusText(wxString::Format("Configuration %s not founded", path));
         return false;
     }
-    // Read first: a file that cannot be read leaves the record, its path and the tree as they
-    // were, instead of turning every option into its missing-key value.
+    // Read first: a file that cannot be read, or is no text of this format, leaves the record, its
+    // path and the tree as they were, instead of turning every option into its missing-key value.
     std::string bytes;
     wxString reason;
-    if (!ReadFileBytes(path, bytes, reason))
+    if (ReadFileBytes(path, bytes, reason))
+        reason = IniTextFault(bytes);
+    if (!reason.empty())
     {
         SetStatusText(wxString::Format("Configuration %s could not be read: %s", path, reason));
         return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 class wxFileConfig;
+class wxString;
 struct ConfigRecord;
 
 // Parses INI file bytes as a text editor may have left them: a byte-order mark, Windows or
@@ -12,6 +13,10 @@ std::unique_ptr<wxFileConfig> ParseIni(std::string bytes);
 
 // The bytes of the file that the record writes.
 std::string FormatIni(const ConfigRecord& record);
+
+// Why the bytes cannot be the text of a configuration, and where: a NUL byte, or a UTF-16 file
+// that does not decode. "" when they can: ParseIni would otherwise take part of them as all.
+wxString IniTextFault(std::string bytes);
 
 // Reads the file's bytes into the record, as ParseIni parses them.
 void ReadIniBytes(const std::string& bytes, ConfigRecord& record);

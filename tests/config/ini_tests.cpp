@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/string.h>
+
 #include <algorithm>
 #include <random>
 #include <regex>
@@ -186,4 +188,23 @@ TEST(IniFormat, HostileFilesNeverCrashAndReadBackAsTheyAreWritten)
         const std::string written = FormatIni(Read(file));
         ASSERT_EQ(FormatIni(Read(written)), written);
     }
+}
+
+// Bytes that are no text lose what follows them, so the file is refused, with where; odd text is
+// still read as the format says.
+TEST(IniFormat, BytesThatCannotBeTextAreTold)
+{
+    const std::string le = "\xFF\xFE", be = "\xFE\xFF";
+    const std::pair<std::string, const char*> files[] = {
+        {std::string("[Defaults]\r\nspice=yes\r\n\0flat=yes", 31), "a NUL byte on line 3"},
+        {std::string("\0\0\0\0[Defaults]\n", 16), "a NUL byte on line 1"},
+        {"\xEF\xBB\xBF" + std::string("a\rb\r\0", 5), "a NUL byte on line 3"},
+        {le + std::string("a\0\0\0", 4), "a NUL byte on line 1"},
+        {le + std::string("a\0\n\0\0\xD8", 6), "text that is not UTF-16 on line 2"}, // no pair
+        {be + std::string("\0a\xDC\0", 4), "text that is not UTF-16 on line 1"},     // a low half
+        {le + std::string("a\0b", 3), "text that is not UTF-16 on line 1"},          // cut short
+        {le + std::string("=\0\x3D\xD8\x00\xDE", 6), ""},                            // a whole pair
+        {"[Defaults]\n" + std::string(10'000'000, 'x') + "\njunk\n[Unknown]\nr\xE9v=1\n", ""}};
+    for (const auto& [file, fault] : files)
+        EXPECT_EQ(IniTextFault(file), fault) << testing::PrintToString(file.substr(0, 20));
 }
