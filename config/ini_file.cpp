@@ -130,7 +130,4 @@ void ReadIniBytes(const std::string& bytes, ConfigRecord& record)
     record.ReadIni(*ini);
 }
 
-wxString IniTextFault(std::string bytes)
-{
-    return DecodeText(bytes);
-}
+wxString IniTextFault(std::string bytes) { return DecodeText(bytes); }
