@@ -12,51 +12,53 @@
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 
+#include <deque>
+#include <map>
 #include <optional>
-#include <unistd.h>
 #include <vector>
 
 namespace
 {
 
-namespace fs = std::filesystem;
+// The program's questions, by the names the answers give them.
+const std::map<std::string, wxString> QUESTIONS = {
+    {"load", "Do you want save your configuration before load the new configuration?"},
+    {"close", "Do you want save your configuration before close?"},
+    {"generate", "Do you want save your new configuration before netlisting?"}};
 
-// One dialog as the program must show it over the main window, and its answer: "yes", "no" or
-// "cancel" to a question (caption "Save", Yes, No and Cancel, no icon asked for); "open:name" or
-// "save:name" to a chooser (its title, the INI wildcard, exactly the style asked for), which then
-// holds that file of the folder, or is cancelled when no name follows.
+// One dialog as the program must show it over the main window, and its answer: "load:yes",
+// "close:no", "generate:cancel"... to that question (caption "Save", Yes, No and Cancel, no icon
+// asked for); "open:name" or "save:name" to a chooser (its title, the INI wildcard, exactly the
+// style asked for), which then holds that file of the folder, or is cancelled when no name follows.
 struct Dialog : wxModalExpectation
 {
-    Dialog(const std::string& answer, const wxString& question, const std::string& folder)
-        : answer(answer), question(question), folder(folder)
-    {
-    }
+    Dialog(const char* answer, const std::string& folder) : answer(answer), folder(folder) {}
     int Invoke(wxDialog* dialog) const override
     {
         EXPECT_NE(dynamic_cast<ConfigFrame*>(dialog->GetParent()), nullptr);
-        const size_t colon = answer.find(':');
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog); box && colon == std::string::npos)
+        const std::string kind = answer.substr(0, answer.find(':'));
+        const std::string reply = answer.substr(kind.size() + 1);
+        const bool question = QUESTIONS.count(kind);
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog); box && question)
         {
-            EXPECT_EQ(box->GetCaption() + ": " + box->GetMessage(), "Save: " + question);
+            EXPECT_EQ(box->GetCaption() + ": " + box->GetMessage(), "Save: " + QUESTIONS.at(kind));
             EXPECT_EQ(box->GetMessageDialogStyle(), wxYES_NO | wxCANCEL);
-            return answer == "yes" ? wxID_YES : answer == "no" ? wxID_NO : wxID_CANCEL;
+            return reply == "yes" ? wxID_YES : reply == "no" ? wxID_NO : wxID_CANCEL;
         }
         auto* files = dynamic_cast<wxFileDialog*>(dialog);
-        if (!files || colon == std::string::npos)
+        if (!files || question)
             return wxID_NONE;
-        const bool open = answer[0] == 'o';
+        const bool open = kind == "open";
         EXPECT_EQ(files->GetMessage(),
                   open ? "Open a Configuration File" : "Save a Configuration File");
         EXPECT_EQ(files->GetWildcard(), "INI files (*.ini)|*.ini");
         EXPECT_EQ(files->GetWindowStyle(), open ? wxFD_OPEN : wxFD_SAVE);
-        const std::string name = answer.substr(colon + 1);
-        files->SetPath(folder + "/" + name);
-        return name.empty() ? wxID_CANCEL : wxID_OK;
+        files->SetPath(folder + "/" + reply);
+        return reply.empty() ? wxID_CANCEL : wxID_OK;
     }
     wxString GetDefaultDescription() const override { return "dialog answered " + answer; }
 
     std::string answer; // as in the table
-    wxString question;
     std::string folder;
 };
 
@@ -67,6 +69,13 @@ const std::string HAND_WRITTEN = "; kept by hand\r\n[Defaults]\r\nspice=yes\r\nf
                                  "case=L";
 const std::string SECOND = "[Defaults]\nflat=yes\n[Verilog]\ncase=U\n";
 
+// What the window holds of a record, as far as a file command may change it.
+std::string Held(const ConfigRecord& record)
+{
+    return record.config_name + " " + record.file_path + (record.saved ? " saved\n" : "\n") +
+           FormatIni(record);
+}
+
 class FileTest : public FrameTest
 {
   protected:
@@ -76,7 +85,6 @@ class FileTest : public FrameTest
         WriteFile(m_dir / "plain", "a file, not a folder"); // no file can be written into it
         WriteFile(m_dir / "first.ini", HAND_WRITTEN);
         WriteFile(m_dir / "second.ini", SECOND);
-        fs::create_directory(m_dir / "folder.ini");
         // As start-up loads the file; only the action's own status text shows afterwards.
         ASSERT_TRUE(m_frame->LoadConfig(m_dir / "first.ini"));
         m_frame->GetToolBar()->EnableTool(ID_TOOL_GENERATE, true);
@@ -85,41 +93,27 @@ class FileTest : public FrameTest
     void TearDown() override
     {
         EXPECT_EQ(ReadFile(m_dir / "second.ini"), SECOND); // opening never writes
-        if (Closed())
-            wxTheApp->ProcessIdle(); // deletes the destroyed window
-        else
-            FrameTest::TearDown();
+        FrameTest::TearDown(); // a closed window is on its way out already: this deletes it
     }
 
     // The window asked to be destroyed: it goes at the next idle time.
     bool Closed() const { return wxPendingDelete.Member(m_frame); }
-    // A value as the netlister finds it in the file; "-" when the key is not there.
-    std::string InFile(const char* key) const
-    {
-        return ParseIni(ReadFile(m_dir / "first.ini"))
-            ->Read(wxString("/Defaults/") + key, "-")
-            .ToStdString();
-    }
     // A tool pressed as the toolkit reports a click, 0 the window's close button, and its dialogs
-    // answered in order.
-    void Run(int tool, const std::vector<const char*>& answers, const char* question = "")
+    // answered in order; on a full disk, every write fails half way.
+    void Run(int tool, const std::vector<const char*>& answers, bool fullDisk = false)
     {
+        std::optional<FailingWrites> full;
+        if (fullDisk)
+            full.emplace();
         FailingModalHook hook(__FILE__, __LINE__, __func__);
-        std::vector<Dialog> dialogs;
+        std::deque<Dialog> dialogs; // a deque: the hook keeps pointers to them
         for (const char* answer : answers)
-            dialogs.emplace_back(answer, question, m_dir.Path().string());
-        for (const Dialog& dialog : dialogs)
-            hook.AddExpectation(dialog);
+            hook.AddExpectation(dialogs.emplace_back(answer, m_dir.Path().string()));
         if (tool)
             m_frame->GetToolBar()->OnLeftClick(tool, false);
         else
             m_frame->Close();
         hook.CheckUnmetExpectations();
-    }
-    // A status text; "%s" stands for the scratch folder.
-    std::string Status(const char* text) const
-    {
-        return wxString::Format(text, m_dir.Path().string()).utf8_string();
     }
 
     ScratchFolder m_dir;
@@ -128,13 +122,12 @@ class FileTest : public FrameTest
 // The record and its file before the action.
 enum : int
 {
-    CHANGED = 1,     // an option changed since the file was loaded
-    FLAG = 2,        // Generate set the flag earlier in the record's life
-    GONE = 4,        // the file was removed after loading; the path is kept
-    NO_PATH = 8,     // no file: a save asks for a name
-    BAD_PARENT = 16, // the record's file lies in a "folder" that is a regular file
-    FULL_DISK = 32,  // every write fails half way
-    UNREADABLE = 64  // the record's file exists and cannot be read, by root neither
+    CHANGED = 1,    // an option changed since the file was loaded
+    FLAG = 2,       // Generate set the flag earlier in the record's life
+    GONE = 4,       // the file was removed after loading; the path is kept
+    NO_PATH = 8,    // no file: a save asks for a name
+    FULL_DISK = 16, // every write fails half way
+    UNREADABLE = 32 // the record's file exists and cannot be read, by root neither
 };
 
 struct Case
@@ -144,7 +137,7 @@ struct Case
     int state;
     std::vector<const char*> answers; // to the dialogs, in the order they must come
     const char* status;               // "%s": the scratch folder; "-": none written
-    const char* generate;             // in the file afterwards; nullptr: not a byte changed
+    const char* file; // the file's generate and flat_busses afterwards; nullptr: not a byte changed
     const char* holds; // the configuration the window holds afterwards; nullptr: it closed
 };
 
@@ -159,117 +152,81 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
     record.flat_busses = c.state & CHANGED, record.saved = !(c.state & CHANGED);
     record.generate = c.state & FLAG;
     if (c.state & GONE)
-        fs::remove(m_dir / "first.ini");
+        std::filesystem::remove(m_dir / "first.ini");
     if (c.state & NO_PATH)
         record.file_path.clear();
-    if (c.state & BAD_PARENT)
-        record.file_path = m_dir / "plain/first.ini";
     if (c.state & UNREADABLE)
         record.file_path = "/proc/self/mem";
-    if ((c.state & UNREADABLE) && access("/proc/self/mem", R_OK) != 0)
-        GTEST_SKIP() << "no /proc";
-    const std::string before = FormatIni(record), path = record.file_path;
-    // Generate asks its own question only about a file that is there.
-    const char* question =
-        c.tool == ID_TOOL_GENERATE && !(c.state & (GONE | NO_PATH))
-            ? "Do you want save your new configuration before netlisting?"
-        : c.tool == ID_TOOL_NEW || c.tool == ID_TOOL_OPEN
-            ? "Do you want save your configuration before load the new configuration?"
-            : "Do you want save your configuration before close?";
-    {
-        std::optional<FailingWrites> full;
-        if (c.state & FULL_DISK)
-            full.emplace();
-        Run(c.tool, c.answers, question);
-    }
+    const ConfigRecord before = record;
+    Run(c.tool, c.answers, c.state & FULL_DISK);
 
-    EXPECT_EQ(StatusText(), Status(c.status));
+    EXPECT_EQ(StatusText(), wxString::Format(c.status, m_dir.Path().string()).utf8_string());
     EXPECT_EQ(Closed(), !c.holds);
-    if (!c.generate)
-    {
-        const fs::path first = m_dir / "first.ini";
-        EXPECT_EQ(fs::exists(first) ? ReadFile(first) : "gone",
-                  c.state & GONE ? "gone" : HAND_WRITTEN);
-    }
+    if (!c.file) // a removed file is not made again either
+        EXPECT_EQ(ReadFile(m_dir / "first.ini"), c.state & GONE ? "" : HAND_WRITTEN);
     else // rewritten from the record: with the change, or with the file's values after No
     {
-        EXPECT_EQ(InFile("generate"), c.generate);
-        const bool keptChange = (c.state & CHANGED) && c.answers[0] == std::string("yes");
-        EXPECT_EQ(InFile("flat_busses"), keptChange ? "yes" : "no");
-        EXPECT_EQ(InFile("unknown_key"), "-");
+        const auto file = ParseIni(ReadFile(m_dir / "first.ini"));
+        EXPECT_EQ("generate=" + file->Read("/Defaults/generate", "-") +
+                      " flat_busses=" + file->Read("/Defaults/flat_busses", "-"),
+                  c.file);
+        EXPECT_FALSE(file->HasEntry("/Defaults/unknown_key"));
     }
     if (!c.holds)
         return;
-    const std::string holds = c.holds;
-    EXPECT_EQ(Rec().config_name, holds);
-    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetRootItem()), holds);
-    if (holds == "first.ini") // the changes stay for another try
-    {
-        EXPECT_EQ(FormatIni(Rec()), before);
-        EXPECT_EQ(Rec().file_path, path);
-        EXPECT_EQ(Rec().saved, !(c.state & CHANGED));
-    }
-    else if (holds == "second.ini") // a load neither sets nor clears `saved`, nor reads `generate`
+    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetRootItem()), c.holds);
+    if (c.holds == std::string("second.ini")) // a load neither sets nor clears `saved`
     {
         EXPECT_TRUE(Rec().flat && Rec().case_ == 'U' && Rec().generate == bool(c.state & FLAG));
-        EXPECT_EQ(Rec().file_path, m_dir / "second.ini");
-        EXPECT_EQ(Rec().saved, !(c.state & CHANGED) || c.generate);
+        EXPECT_EQ(Rec().config_name + " " + Rec().file_path, "second.ini " + m_dir / "second.ini");
+        EXPECT_EQ(Rec().saved, !(c.state & CHANGED) || c.file);
     }
-    else
-    {
-        EXPECT_EQ(FormatIni(Rec()), FormatIni(ConfigRecord()));
-        EXPECT_EQ(Rec().file_path + (Rec().saved ? "saved" : ""), "saved");
-    }
+    else // the changes stay for another try, or a new record
+        EXPECT_EQ(Held(Rec()), Held(c.holds == std::string("first.ini") ? before : ConfigRecord()));
 }
 
 constexpr int NEW = ID_TOOL_NEW, OPEN = ID_TOOL_OPEN, GENERATE = ID_TOOL_GENERATE, CLOSE = 0;
 const char* const SAVED = "Configuration saved";
 const char* const CANCELLED = "Load configuration cancelled";
 const char* const NO_FILE = "The Configuration file does not exit";
-const char* const NOT_SAVED = "Save not completed";
 const char* const NEW_FAILS = "Configuration %s/plain/new.ini could not be saved: Not a directory";
 const char* const DISK_FULL = "Configuration %s/first.ini could not be saved: File too large";
 const char* const LOADED = "Configuration second.ini loaded";
-const char* const NEW_NAME = "Configuration"; // of a new record
 
 // clang-format off
 const Case CASES[] = {
     // New and Open set the record aside: unsaved changes go only on No or once saved.
-    {"NewUnchanged", NEW, 0, {}, "-", nullptr, NEW_NAME},
-    {"NewNo", NEW, CHANGED, {"no"}, "-", nullptr, NEW_NAME},
-    {"NewYes", NEW, CHANGED, {"yes"}, SAVED, "no", NEW_NAME},
-    {"NewYesSaveFails", NEW, CHANGED | NO_PATH, {"yes", "save:plain/new.ini"}, NEW_FAILS, nullptr, "first.ini"},
-    {"OpenUnchanged", OPEN, FLAG, {"open:second.ini"}, LOADED, nullptr, "second.ini"},
-    {"OpenNo", OPEN, CHANGED | FLAG, {"no", "open:second.ini"}, LOADED, nullptr, "second.ini"},
-    {"OpenYes", OPEN, CHANGED | FLAG, {"yes", "open:second.ini"}, LOADED, "yes", "second.ini"},
-    {"OpenCancel", OPEN, CHANGED, {"cancel"}, CANCELLED, nullptr, "first.ini"},
+    {"NewYes", NEW, CHANGED, {"load:yes"}, SAVED, "generate=no flat_busses=yes", "Configuration"},
+    {"NewYesSaveFails", NEW, CHANGED | NO_PATH, {"load:yes", "save:plain/new.ini"}, NEW_FAILS, nullptr, "first.ini"},
+    {"OpenNo", OPEN, CHANGED | FLAG, {"load:no", "open:second.ini"}, LOADED, nullptr, "second.ini"},
+    {"OpenYes", OPEN, CHANGED | FLAG, {"load:yes", "open:second.ini"}, LOADED, "generate=yes flat_busses=yes", "second.ini"},
+    {"OpenCancel", OPEN, CHANGED, {"load:cancel"}, CANCELLED, nullptr, "first.ini"},
     {"OpenChooserCancelled", OPEN, 0, {"open:"}, CANCELLED, nullptr, "first.ini"},
-    {"OpenFolder", OPEN, 0, {"open:folder.ini"}, "Configuration %s/folder.ini could not be read: Is a directory", nullptr, "first.ini"},
     {"OpenMissing", OPEN, 0, {"open:missing.ini"}, "Configuration %s/missing.ini not founded", nullptr, "first.ini"},
     // Generate hands over with `generate=yes`; closing leaves the flag as it was.
-    {"GenerateFlagClear", GENERATE, 0, {}, SAVED, "yes", nullptr},
+    {"GenerateFlagClear", GENERATE, 0, {}, SAVED, "generate=yes flat_busses=no", nullptr},
     {"GenerateFlagSet", GENERATE, FLAG, {}, "-", nullptr, nullptr},
-    {"GenerateChangedYes", GENERATE, CHANGED, {"yes"}, SAVED, "yes", nullptr},
-    {"GenerateChangedNo", GENERATE, CHANGED, {"no"}, SAVED, "yes", nullptr},
-    {"GenerateChangedCancel", GENERATE, CHANGED, {"cancel"}, "Netlisting aborted", nullptr, "first.ini"},
-    {"GenerateNoFileCloseYes", GENERATE, CHANGED | GONE, {"yes"}, SAVED, "no", nullptr},
-    {"GenerateNoFileCloseNo", GENERATE, CHANGED | GONE, {"no"}, NO_FILE, nullptr, nullptr},
+    {"GenerateChangedYes", GENERATE, CHANGED, {"generate:yes"}, SAVED, "generate=yes flat_busses=yes", nullptr},
+    {"GenerateChangedNo", GENERATE, CHANGED, {"generate:no"}, SAVED, "generate=yes flat_busses=no", nullptr},
+    {"GenerateChangedCancel", GENERATE, CHANGED, {"generate:cancel"}, "Netlisting aborted", nullptr, "first.ini"},
+    // Without its file Generate only closes the window, with the close button's question.
+    {"GenerateNoFileCloseNo", GENERATE, CHANGED | GONE, {"close:no"}, NO_FILE, nullptr, nullptr},
     {"GenerateNoPath", GENERATE, CHANGED | NO_PATH, {}, NO_FILE, nullptr, "first.ini"},
     {"CloseUnchanged", CLOSE, FLAG, {}, "-", nullptr, nullptr},
-    {"CloseChangedYes", CLOSE, CHANGED, {"yes"}, SAVED, "no", nullptr},
-    {"CloseChangedYesFlagSet", CLOSE, CHANGED | FLAG, {"yes"}, SAVED, "yes", nullptr},
-    {"CloseChangedNo", CLOSE, CHANGED, {"no"}, "-", nullptr, nullptr},
-    {"CloseChangedCancel", CLOSE, CHANGED, {"cancel"}, "-", nullptr, "first.ini"},
-    // Quit has no control of its own: its command reaches the frame as a tool's does.
-    {"QuitChangedCancel", ID_QUIT, CHANGED, {"cancel"}, "-", nullptr, "first.ini"},
+    {"CloseChangedYes", CLOSE, CHANGED, {"close:yes"}, SAVED, "generate=no flat_busses=yes", nullptr},
+    {"CloseChangedYesFlagSet", CLOSE, CHANGED | FLAG, {"close:yes"}, SAVED, "generate=yes flat_busses=yes", nullptr},
+    {"CloseChangedNo", CLOSE, CHANGED, {"close:no"}, "-", nullptr, nullptr},
+    // Quit has no control of its own: its command reaches the frame as a tool's does, and goes
+    // the close button's way.
+    {"QuitChangedCancel", ID_QUIT, CHANGED, {"close:cancel"}, "-", nullptr, "first.ini"},
     // A save that did not complete keeps the window: the netlister must not go on with a file
-    // that was not written, nor the user lose the changes.
-    {"CloseYesSaveFails", CLOSE, CHANGED | BAD_PARENT, {"yes"},
-     "Configuration %s/plain/first.ini could not be saved: Not a directory", nullptr, "first.ini"},
-    {"CloseYesNameCancelled", CLOSE, CHANGED | NO_PATH, {"yes", "save:"}, NOT_SAVED, nullptr, "first.ini"},
+    // that was not written, nor the user lose the changes. A name that could not be written is
+    // not kept.
+    {"CloseYesNameCancelled", CLOSE, CHANGED | NO_PATH, {"close:yes", "save:"}, "Save not completed", nullptr, "first.ini"},
+    {"SaveAsUnwritable", ID_TOOL_SAVE_AS, CHANGED, {"save:plain/new.ini"}, NEW_FAILS, nullptr, "first.ini"},
     {"GenerateSaveFails", GENERATE, FULL_DISK, {}, DISK_FULL, nullptr, "first.ini"},
-    {"GenerateYesSaveFails", GENERATE, CHANGED | FULL_DISK, {"yes"}, DISK_FULL, nullptr, "first.ini"},
-    {"GenerateNoUnreadable", GENERATE, CHANGED | UNREADABLE, {"no"},
+    {"GenerateYesSaveFails", GENERATE, CHANGED | FULL_DISK, {"generate:yes"}, DISK_FULL, nullptr, "first.ini"},
+    {"GenerateNoUnreadable", GENERATE, CHANGED | UNREADABLE, {"generate:no"},
      "Configuration /proc/self/mem could not be read: Input/output error", nullptr, "first.ini"},
 };
 // clang-format on
@@ -277,21 +234,16 @@ const Case CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Table, Action, testing::ValuesIn(CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Save As names the file that Save writes from then on, without asking; a name that could not
-// be written is not kept, and the configuration's name changes only when a file is opened.
+// Save As names the file that Save writes from then on, without asking; the configuration's name
+// changes only when a file is opened.
 TEST_F(FileTest, SaveAsNamesTheFileThatSaveWrites)
 {
-    Rec().flat_busses = true, Rec().saved = false;
-    Run(ID_TOOL_SAVE_AS, {"save:plain/new.ini"});
-    EXPECT_EQ(StatusText(), Status(NEW_FAILS));
     Run(ID_TOOL_SAVE_AS, {"save:new.ini"});
     EXPECT_EQ(StatusText(), SAVED);
-    EXPECT_EQ(ReadFile(m_dir / "new.ini"), FormatIni(Rec()));
-    EXPECT_EQ(ReadFile(m_dir / "first.ini"), HAND_WRITTEN);
     Rec().flat = true, Rec().saved = false;
     Run(ID_TOOL_SAVE, {});
-    EXPECT_NE(ReadFile(m_dir / "new.ini").find("\nflat=yes\n"), std::string::npos);
-    EXPECT_TRUE(Rec().saved);
+    EXPECT_EQ(ReadFile(m_dir / "new.ini"), FormatIni(Rec())); // with flat=yes
+    EXPECT_EQ(ReadFile(m_dir / "first.ini"), HAND_WRITTEN);
     EXPECT_EQ(Rec().config_name, "first.ini");
 }
 

@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/init.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/statusbr.h>
@@ -16,17 +17,8 @@
 #include <sstream>
 #include <vector>
 
-namespace
-{
-
-class TestApp : public wxApp
-{
-  public:
-    bool OnInit() override { return true; }
-};
-
 // The control's own event, as the toolkit raises it.
-void Raise(wxWindow* control, wxEventType type, int value, const wxString& text = {})
+static void Raise(wxWindow* control, wxEventType type, int value, const wxString& text = {})
 {
     wxCommandEvent event(type, control->GetId());
     event.SetEventObject(control);
@@ -34,8 +26,6 @@ void Raise(wxWindow* control, wxEventType type, int value, const wxString& text 
     event.SetString(text);
     control->HandleWindowEvent(event);
 }
-
-} // namespace
 
 void FrameTest::SetUp()
 {
@@ -98,8 +88,7 @@ void FrameTest::SelectNode(const wxString& label)
 
 wxTreeItemId FrameTest::Node(int pageId) const
 {
-    wxTreeCtrl* tree = m_frame->Tree();
-    return ConfigFrame::FindNodeByPageId(tree, pageId, tree->GetRootItem());
+    return ConfigFrame::FindNodeByPageId(m_frame->Tree(), pageId, m_frame->Tree()->GetRootItem());
 }
 
 std::string FrameTest::NodeText(int pageId) const
@@ -129,40 +118,38 @@ std::string FrameTest::Changes(const std::function<void()>& action)
             out.push_back(tree->GetItemText(node).utf8_string());
         return out;
     };
-    // Takes the first entry that matches from the list; false when none does.
-    const auto take = [](std::vector<std::string>& from, const auto& match)
-    {
-        const auto found = std::find_if(from.begin(), from.end(), match);
-        return found != from.end() && (from.erase(found), true);
-    };
     const std::string fileBefore = "\n" + FormatIni(Rec());
-    auto gone = labels();
+    std::vector<std::string> gone = labels();
     const bool saved = Rec().saved;
     action();
     wxYield();
 
-    std::string changes;
-    const auto add = [&changes](const std::string& change)
-    { changes += (changes.empty() ? "" : "; ") + change; };
+    std::string changes; // each with "; " before it
     std::istringstream file(FormatIni(Rec()));
     for (std::string line; std::getline(file, line);)
         if (fileBefore.find("\n" + line + "\n") == std::string::npos)
-            add(line);
+            changes += "; " + line;
+    // Takes from `gone` the first label that `same` pairs with `label`; false when none.
+    const auto take = [&gone](const std::string& label, const auto& same)
+    {
+        const auto found = std::find_if(gone.begin(), gone.end(),
+                                        [&](const std::string& old) { return same(old, label); });
+        return found != gone.end() && (gone.erase(found), true);
+    };
     std::vector<std::string> came;
     for (const std::string& label : labels())
-        if (!take(gone, [&label](const std::string& old) { return old == label; }))
+        if (!take(label, std::equal_to<>()))
             came.push_back(label);
     // A label that kept the text before its value is the same node, rewritten.
-    const auto name = [](const std::string& label) { return label.substr(0, label.find(": ")); };
+    const auto sameName = [](const std::string& old, const std::string& label)
+    { return old.substr(0, old.find(": ")) == label.substr(0, label.find(": ")); };
     for (const std::string& label : came)
-        add(take(gone, [&](const std::string& old) { return name(old) == name(label); })
-                ? label
-                : "+" + label);
+        changes += (take(label, sameName) ? "; " : "; +") + label;
     for (const std::string& label : gone)
-        add("-" + label);
+        changes += "; -" + label;
     if (saved && !Rec().saved)
-        add("unsaved");
-    return changes;
+        changes += "; unsaved";
+    return changes.erase(0, 2);
 }
 
 std::string FrameTest::StatusText() const
@@ -173,15 +160,13 @@ std::string FrameTest::StatusText() const
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    wxApp::SetInstance(new wxApp); // the toolkit alone: each test opens its own window
+    const wxInitializer toolkit(argc, argv);
+    if (!toolkit.IsOk())
     {
         fprintf(stderr, "cannot start the GUI (is there a display?)\n");
         return 1;
     }
     InstallTestGuards();
-    const int result = RUN_ALL_TESTS();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return result;
+    return RUN_ALL_TESTS();
 }

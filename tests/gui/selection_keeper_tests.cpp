@@ -6,81 +6,53 @@
 #include <wx/frame.h>
 #include <wx/treectrl.h>
 
-namespace
+// The keeper on a tree of its own: "Libraries" (a PageId) with path nodes (known by their text),
+// and "Flatten busses" (a PageId, whatever its label says).
+TEST(SelectionKeeper, PutsTheSelectionBackQuietlyOnTheSameNodeOrTheDeepestLeft)
 {
-
-// A tree of its own: "Libraries" (a PageId) with path nodes (known by their text), and
-// "Flatten busses" (a PageId, whatever its label says).
-class KeeperTest : public testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "keeper");
-        m_tree = new wxTreeCtrl(m_frame, wxID_ANY);
-        m_tree->Bind(wxEVT_TREE_SEL_CHANGED,
-                     [this](wxTreeEvent&) { m_events += m_keeper.Restoring() ? 0 : 1; });
-        m_frame->Show();
-        m_root = m_tree->AddRoot("root", -1, -1, new OptionItemData(m_frame, PAGE_ID_NONE));
-        m_libraries = Add(m_root, "Libraries", NODE_LIBRARIES);
-        Fill({"/a", "/b"});
-        Add(m_root, "Flatten busses: No", NODE_FLATTEN_BUSSES);
-        wxYield();
-        m_events = 0;
-    }
-    void TearDown() override
-    {
-        m_frame->Destroy();
-        wxYield();
-    }
-    wxTreeItemId Add(const wxTreeItemId& parent, const char* text, int pageId)
-    {
-        return m_tree->AppendItem(parent, text, -1, -1, new OptionItemData(m_frame, pageId));
-    }
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "keeper");
+    auto* tree = new wxTreeCtrl(frame, wxID_ANY);
+    frame->Show();
+    const auto add = [frame, tree](const wxTreeItemId& parent, const char* text, int pageId)
+    { return tree->AppendItem(parent, text, -1, -1, new OptionItemData(frame, pageId)); };
+    const wxTreeItemId root =
+        tree->AddRoot("root", -1, -1, new OptionItemData(frame, PAGE_ID_NONE));
+    const wxTreeItemId libraries = add(root, "Libraries", NODE_LIBRARIES);
+    const wxTreeItemId flatten = add(root, "Flatten busses: No", NODE_FLATTEN_BUSSES);
+    SelectionKeeper keeper;
     // Refills "Libraries" as the program's refillers do.
-    void Fill(std::initializer_list<const char*> paths)
+    const auto fill = [&](std::initializer_list<const char*> paths)
     {
-        m_keeper.KeepThrough(m_tree, m_libraries);
-        m_tree->DeleteChildren(m_libraries);
+        keeper.KeepThrough(tree, libraries);
+        tree->DeleteChildren(libraries);
         for (const char* path : paths)
-            Add(m_libraries, path, PAGE_ID_NONE);
-    }
-    void Select(const char* text)
-    {
-        for (auto node = m_root; node.IsOk(); node = m_tree->GetNext(node))
-            if (m_tree->GetItemText(node) == text)
-                m_tree->SelectItem(node);
-    }
+            add(libraries, path, PAGE_ID_NONE);
+    };
     // Where the selection is once the tree's own idle processing has run.
-    std::string Settled()
+    const auto settled = [&]
     {
-        m_keeper.Restore(m_tree);
+        keeper.Restore(tree);
         wxYield();
-        return m_tree->GetItemText(m_tree->GetSelection()).utf8_string();
-    }
+        return tree->GetItemText(tree->GetSelection()).utf8_string();
+    };
+    fill({"/a", "/b"});
+    wxYield();
+    int events = 0; // selection events from here on that the keeper did not raise
+    tree->Bind(wxEVT_TREE_SEL_CHANGED, [&](wxTreeEvent&) { events += keeper.Restoring() ? 0 : 1; });
 
-    wxFrame* m_frame = nullptr;
-    wxTreeCtrl* m_tree = nullptr;
-    wxTreeItemId m_root, m_libraries;
-    SelectionKeeper m_keeper;
-    int m_events = 0; // selection events that the keeper did not raise
-};
-
-TEST_F(KeeperTest, PutsTheSelectionBackQuietlyOnTheSameNodeOrTheDeepestLeft)
-{
-    Select("/b");
-    Fill({"/b", "/c"});
-    EXPECT_EQ(Settled(), "/b");
-    Fill({"/c"});
-    EXPECT_EQ(Settled(), "Libraries");
-    Select("Flatten busses: No");
-    Fill({"/x"}); // the selection is not among the nodes that go
-    EXPECT_EQ(Settled(), "Flatten busses: No");
-    m_keeper.KeepThrough(m_tree, wxTreeItemId()); // a rebuild, with a new label
-    m_tree->DeleteChildren(m_root);
-    Add(m_root, "Flatten busses: Yes", NODE_FLATTEN_BUSSES);
-    EXPECT_EQ(Settled(), "Flatten busses: Yes");
-    EXPECT_EQ(m_events, 2); // the two selections made here
+    tree->SelectItem(tree->GetLastChild(libraries)); // "/b"
+    fill({"/b", "/c"});
+    EXPECT_EQ(settled(), "/b");
+    fill({"/c"});
+    EXPECT_EQ(settled(), "Libraries");
+    tree->SelectItem(flatten);
+    fill({"/x"}); // the selection is not among the nodes that go
+    EXPECT_EQ(settled(), "Flatten busses: No");
+    keeper.KeepThrough(tree, wxTreeItemId()); // a rebuild, with a new label
+    tree->DeleteChildren(root);
+    add(root, "Flatten busses: Yes", NODE_FLATTEN_BUSSES);
+    EXPECT_EQ(settled(), "Flatten busses: Yes");
+    EXPECT_EQ(events, 2); // the two selections made here
+    frame->Destroy();
+    wxYield(); // while the handler's keeper and count are still there
 }
-
-} // namespace
