@@ -85,6 +85,9 @@ class FileTest : public FrameTest
         WriteFile(m_dir / "plain", "a file, not a folder"); // no file can be written into it
         WriteFile(m_dir / "first.ini", HAND_WRITTEN);
         WriteFile(m_dir / "second.ini", SECOND);
+        WriteFile(m_dir / "binary.ini", std::string("[Defaults]\nspice=no\n\0\x7F"
+                                                    "ELF",
+                                                    25));
         // As start-up loads the file; only the action's own status text shows afterwards.
         ASSERT_TRUE(m_frame->LoadConfig(m_dir / "first.ini"));
         m_frame->GetToolBar()->EnableTool(ID_TOOL_GENERATE, true);
@@ -202,6 +205,8 @@ const Case CASES[] = {
     {"OpenYes", OPEN, CHANGED | FLAG, {"load:yes", "open:second.ini"}, LOADED, "generate=yes flat_busses=yes", "second.ini"},
     {"OpenCancel", OPEN, CHANGED, {"load:cancel"}, CANCELLED, nullptr, "first.ini"},
     {"OpenChooserCancelled", OPEN, 0, {"open:"}, CANCELLED, nullptr, "first.ini"},
+    // Bytes that are no text would read as another configuration: the one held stays.
+    {"OpenNotText", OPEN, 0, {"open:binary.ini"}, "Configuration %s/binary.ini could not be read: a NUL byte on line 3", nullptr, "first.ini"},
     {"OpenMissing", OPEN, 0, {"open:missing.ini"}, "Configuration %s/missing.ini not founded", nullptr, "first.ini"},
     // Generate hands over with `generate=yes`; closing leaves the flag as it was.
     {"GenerateFlagClear", GENERATE, 0, {}, SAVED, "generate=yes flat_busses=no", nullptr},
