@@ -161,7 +161,7 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
     if (c.state & UNREADABLE)
         record.file_path = "/proc/self/mem";
     const ConfigRecord before = record;
-    Run(c.tool, c.answers, c.state & FULL_DISK);
+    Run(c.tool, c.answers, (c.state & FULL_DISK) != 0);
 
     EXPECT_EQ(StatusText(), wxString::Format(c.status, m_dir.Path().string()).utf8_string());
     EXPECT_EQ(Closed(), !c.holds);
@@ -178,7 +178,8 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
     if (!c.holds)
         return;
     EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetRootItem()), c.holds);
-    if (c.holds == std::string("second.ini")) // a load neither sets nor clears `saved`
+    // A load neither sets nor clears `saved`, nor reads `generate`.
+    if (c.holds == std::string("second.ini"))
     {
         EXPECT_TRUE(Rec().flat && Rec().case_ == 'U' && Rec().generate == bool(c.state & FLAG));
         EXPECT_EQ(Rec().config_name + " " + Rec().file_path, "second.ini " + m_dir / "second.ini");
