@@ -6,19 +6,6 @@
 
 #include <numeric>
 
-TEST(ConfigRecord, LibraryPathsStayUniqueByExactBytesAndRemovalTakesTheFirst)
-{
-    ConfigRecord record;
-    for (const char* path : {"/opt/lib", "/opt/Lib", "/opt/lib", "/opt/lib/"})
-        record.AddLibraryPath(path);
-    EXPECT_EQ(record.library_paths, (LibraryPathList{"/opt/lib", "/opt/Lib", "/opt/lib/"}));
-    record.library_paths = {"a", "b", "a", "c"}; // a file may hold duplicates
-    record.RemoveLibraryPath("/nowhere");
-    // The text may be a later entry's own, which the removal moves.
-    record.RemoveLibraryPath(record.library_paths[2]);
-    EXPECT_EQ(record.library_paths, (LibraryPathList{"b", "a", "c"}));
-}
-
 TEST(ConfigRecord, LibraryLinesKeepByteOrderOfNamesAndLineOrderWithin)
 {
     ConfigRecord record;

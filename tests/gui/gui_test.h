@@ -55,7 +55,6 @@ class FrameTest : public testing::Test
     void Show(int pageId);
     void SelectNode(const wxString& label);
     wxTreeItemId Node(int pageId) const;
-    std::string NodeText(int pageId) const; // "" when no node has the id
     std::string StatusText() const;
     std::string Children(int pageId) const; // their labels, "|" between them
     // What an action changed, "; " between the parts: each line the record's file would hold

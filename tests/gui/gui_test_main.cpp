@@ -91,12 +91,6 @@ wxTreeItemId FrameTest::Node(int pageId) const
     return ConfigFrame::FindNodeByPageId(m_frame->Tree(), pageId, m_frame->Tree()->GetRootItem());
 }
 
-std::string FrameTest::NodeText(int pageId) const
-{
-    const wxTreeItemId node = Node(pageId);
-    return node.IsOk() ? m_frame->Tree()->GetItemText(node).utf8_string() : "";
-}
-
 std::string FrameTest::Children(int pageId) const
 {
     wxTreeCtrl* tree = m_frame->Tree();

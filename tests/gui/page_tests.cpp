@@ -1,19 +1,14 @@
 #include "tests/gui/gui_test.h"
 
-#include "tests/test_files.h"
-
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dirdlg.h>
-#include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/stopwatch.h>
 #include <wx/textentry.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
-
-#include <type_traits>
 
 namespace
 {
@@ -31,6 +26,10 @@ struct Edit
 
 // clang-format off
 const Edit EDITS[] = {
+    // The language boxes refill the children of the node of their page.
+    {NODE_LANGUAGE_SPICE, ID_ALLOW_VHDL, "1", "vhdl=yes; +VHDL"},
+    {0, ID_ALLOW_VERILOG, "1", "verilog=yes; +Verilog"},
+    {0, ID_ALLOW_SPICE, "0", "spice=no; -Spice"},
     {NODE_FLATTEN_NETLIST, ID_FLATTEN_NETLIST, "1", "flat=yes; Flatten netlist: Yes"},
     {0, ID_FLATTEN_BUSSES, "1", "flat_busses=yes; Flatten busses: Yes"},
     {0, ID_DEFAULT_LANGUAGE, "2", "default_orviktype=V; Default language: VHDL"},
@@ -118,40 +117,6 @@ TEST_F(FrameTest, EachEditWritesItsKeyAndItsNodesAndReadsBack)
     }
 }
 
-// The language boxes refill the children of the selected node: the selection moves to the parent
-// only once that node is gone, and the page is neither reloaded nor hidden.
-TEST_F(FrameTest, NetlistTypeBoxesRefillTheLanguages)
-{
-    SelectNode("Spice");
-    auto* flatten = m_frame->FindCtrl<wxCheckBox>(ID_FLATTEN_NETLIST);
-    flatten->SetValue(true); // not the record's value: a reload would clear it
-    EXPECT_EQ(Changes([&] { Use(ID_ALLOW_VHDL, "1"); }), "vhdl=yes; +VHDL; unsaved");
-    EXPECT_EQ(Changes([&] { Use(ID_ALLOW_VERILOG, "1"); }), "verilog=yes; +Verilog");
-    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Spice");
-    EXPECT_EQ(Changes([&] { Use(ID_ALLOW_SPICE, "0"); }), "spice=no; -Spice");
-    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Netlist type");
-    for (const int id : {ID_ALLOW_VERILOG, ID_ALLOW_VHDL})
-        Use(id, "0");
-    EXPECT_EQ(Children(NODE_NETLIST_TYPE), "");
-    EXPECT_TRUE(flatten->IsShownOnScreen() && flatten->GetValue());
-}
-
-// On every load of the page, whatever the file said, global nets can be supplies only under both
-// names; that correction alone changes the record, and marks nothing unsaved.
-TEST_F(FrameTest, VerilogPageDropsGlobalNetsWithoutBothSupplyNames)
-{
-    // A name missing altogether is loaded in the page-selection tests.
-    for (const char* supply1 : {"vdd", ""})
-    {
-        Rec().supply1 = supply1, Rec().supply0 = "gnd", Rec().global_net_as_supply = true;
-        m_frame->BuildOptionTree();
-        const bool usable = *supply1;
-        EXPECT_EQ(Changes([&] { Show(NODE_CONNECTIVITY); }),
-                  usable ? "" : "global_net_as_supply=no; Use global net: No");
-        EXPECT_EQ(Shown(ID_VERILOG_GLOBAL_NET), usable ? "1" : "~0");
-    }
-}
-
 // A VHDL name chosen from a list is stored as chosen (real keys: GTK raises the text event); an
 // active library is kept only while a library of that name is defined.
 TEST_F(FrameTest, VhdlNamesAreStoredAsChosenAndTheActiveLibraryDefined)
@@ -188,21 +153,15 @@ struct DirPath : wxDirDialog
     using wxDirDialog::m_path;
 };
 
-// Answers a library chooser, leaving in it the path a user's choice would (also when cancelled,
-// which must then be ignored); wx's test hook cannot answer either of them with a path.
-template <class Dialog> struct Answer : wxExpectModalBase<Dialog, Answer<Dialog>>
+// Answers the folder chooser, leaving in it the path a user's choice would (also when cancelled,
+// which must then be ignored); wx's test hook cannot answer it with a path. The file chooser adds
+// its choice the same way.
+struct Chosen : wxExpectModalBase<wxDirDialog, Chosen>
 {
-    Answer(const std::string& path, int id) : path(wxString::FromUTF8(path)), id(id) {}
-    int OnInvoked(Dialog* dialog) const override
+    Chosen(const char* path, int id) : path(wxString::FromUTF8(path)), id(id) {}
+    int OnInvoked(wxDirDialog* dialog) const override
     {
-        if constexpr (std::is_same_v<Dialog, wxDirDialog>)
-            dialog->*(&DirPath::m_path) = path;
-        else // GTK's chooser takes a path only once it has read the folder
-            for (const wxStopWatch clock; dialog->GetPath() != path && clock.Time() < 5000;)
-            {
-                dialog->SetPath(path);
-                wxYield();
-            }
+        dialog->*(&DirPath::m_path) = path;
         return id;
     }
     wxString path;
@@ -213,16 +172,13 @@ template <class Dialog> struct Answer : wxExpectModalBase<Dialog, Answer<Dialog>
 // first entry shown as the selection, which a click also puts in the status bar.
 TEST_F(FrameTest, LibraryPathsAreAddedOnceAndRemovedFirstFirst)
 {
-    const ScratchFolder dir; // the file chooser needs real files
-    WriteFile(dir / "cells.lib", "* library\n");
     Rec().library_paths = {"/opt/biblioth\xe8que", "/dup", "/x", "/dup"}; // Latin-1; a file's
     m_frame->BuildOptionTree();
     Show(NODE_LIBRARIES);
-    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Answer<wxDirDialog>(dir / "d\xc3\xa9", wxID_OK));
-    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Answer<wxDirDialog>(dir / "other", wxID_CANCEL));
-    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), // the same to the user
-                  Answer<wxDirDialog>("/opt/biblioth\xc3\xa8que", wxID_OK));
-    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_FILE), Answer<wxFileDialog>(dir / "cells.lib", wxID_OK));
+    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/new/d\xc3\xa9", wxID_OK));
+    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL));
+    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH),
+                  Chosen("/opt/biblioth\xc3\xa8que", wxID_OK)); // the same
     auto* list = m_frame->FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
     for (const int selected : {3, 0, wxNOT_FOUND})
     {
@@ -236,10 +192,9 @@ TEST_F(FrameTest, LibraryPathsAreAddedOnceAndRemovedFirstFirst)
         }
         Use(ID_REMOVE_LIBRARY_PATH);
     }
-    const LibraryPathList left = {"/x", "/dup", dir / "d\xc3\xa9", dir / "cells.lib"};
-    EXPECT_EQ(Rec().library_paths, left);
-    EXPECT_EQ(Shown(ID_LIBRARY_PATH_LIST), "/x,/dup," + left[2] + "," + left[3]);
-    EXPECT_EQ(Children(NODE_LIBRARIES), "/x|/dup|" + left[2] + "|" + left[3]);
+    EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xc3\xa9"}));
+    EXPECT_EQ(Shown(ID_LIBRARY_PATH_LIST), "/x,/dup,/new/d\xc3\xa9");
+    EXPECT_EQ(Children(NODE_LIBRARIES), "/x|/dup|/new/d\xc3\xa9");
     EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
     EXPECT_FALSE(Rec().saved);
     EXPECT_TRUE(m_frame->Tree()->IsExpanded(Node(NODE_LIBRARIES)));

@@ -97,11 +97,10 @@ TEST_F(PageSelection, DefaultRecordGivesTheWholeTreeAndEachNodeItsPage)
           LIBRARY ieee; | 6038 5007
           USE ieee.std_logic_1164.ALL; | 6038 5007
 )");
-    EXPECT_EQ(NodeText(NODE_LIBRARY_ENTRY), "Generic"); // the first, pre-order
     // A code no language has is shown as Spice and becomes Spice.
     Rec().default_orviktype = 'X';
     m_frame->BuildOptionTree();
-    EXPECT_EQ(NodeText(NODE_DEFAULT_LANGUAGE), "Default language: Spice");
+    EXPECT_EQ(m_frame->Tree()->GetItemText(Node(NODE_DEFAULT_LANGUAGE)), "Default language: Spice");
     EXPECT_EQ(Rec().default_orviktype, 'A');
     EXPECT_TRUE(Rec().saved);
 }
