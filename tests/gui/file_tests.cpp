@@ -85,9 +85,7 @@ class FileTest : public FrameTest
         WriteFile(m_dir / "plain", "a file, not a folder"); // no file can be written into it
         WriteFile(m_dir / "first.ini", HAND_WRITTEN);
         WriteFile(m_dir / "second.ini", SECOND);
-        WriteFile(m_dir / "binary.ini", std::string("[Defaults]\nspice=no\n\0\x7F"
-                                                    "ELF",
-                                                    25));
+        WriteFile(m_dir / "binary.ini", std::string("[Defaults]\nspice=no\n\0\177ELF", 25));
         // As start-up loads the file; only the action's own status text shows afterwards.
         ASSERT_TRUE(m_frame->LoadConfig(m_dir / "first.ini"));
         m_frame->GetToolBar()->EnableTool(ID_TOOL_GENERATE, true);

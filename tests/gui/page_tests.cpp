@@ -93,7 +93,7 @@ void Scramble(wxWindow* control)
 
 // Each control writes its own key and rewrites only its own nodes, without showing the page
 // again (which would take the focus); shown again, the page shows what was edited, whatever its
-// controls held, and changes nothing.
+// controls held, and changes nothing, `saved` included.
 TEST_F(FrameTest, EachEditWritesItsKeyAndItsNodesAndReadsBack)
 {
     for (const Edit& edit : EDITS)
@@ -112,6 +112,7 @@ TEST_F(FrameTest, EachEditWritesItsKeyAndItsNodesAndReadsBack)
                     m_frame->FindWindow(edit.dependent)->IsEnabled() == edit.enabled);
         const std::string shown = Shown(edit.id);
         Scramble(control);
+        Rec().saved = true;
         EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }), "");
         EXPECT_EQ(Shown(edit.id), shown);
     }

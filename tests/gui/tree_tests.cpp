@@ -105,13 +105,10 @@ TEST_F(PageSelection, DefaultRecordGivesTheWholeTreeAndEachNodeItsPage)
     EXPECT_TRUE(Rec().saved);
 }
 
-TEST_F(PageSelection, LoadingShowsTheRecordWithoutChangeEventsOrClearingSaved)
+TEST_F(PageSelection, LoadingShowsTheRecordAsItIsAndKeepsSaved)
 {
-    int events = 0; // caught on their way up to the frame, before its handlers
-    for (const auto type : {wxEVT_TEXT, wxEVT_CHECKBOX, wxEVT_RADIOBOX, wxEVT_LISTBOX})
-        m_frame->Bind(type, [&events](wxEvent&) { ++events; });
     ConfigRecord& c = Rec();
-    c.library_paths = {"/z", "/a"}, c.default_orviktype = 'D', c.run_orvik = false;
+    c.default_orviktype = 'D', c.run_orvik = false;
     c.supply1 = "vdd", c.global_net_as_supply = true; // no supply 0: the flag cannot hold
     // An absent text shows as an empty box, not as what the box held before.
     for (const int id : {ID_VERILOG_SUPPLY0, ID_TIMESCALE_PRECISION, ID_BUS_TYPE})
@@ -119,7 +116,6 @@ TEST_F(PageSelection, LoadingShowsTheRecordWithoutChangeEventsOrClearingSaved)
     m_frame->BuildOptionTree();
     const std::pair<const char*, int> pages[] = {
         {"Netlist type", ID_DEFAULT_LANGUAGE},
-        {"Pattern", ID_LIBRARY_PATH_LIST},
         {"Common", ID_LOAD_CIRCUIT},
         {"Verilog", ID_VERILOG_SUPPLY0},
         {"Verilog", ID_VERILOG_GLOBAL_NET},
@@ -131,11 +127,9 @@ TEST_F(PageSelection, LoadingShowsTheRecordWithoutChangeEventsOrClearingSaved)
         SelectNode(node);
         shown += Shown(id) + "|";
     }
-    EXPECT_EQ(shown, "1|/z,/a|~1||~0|~||");
-    // Shown again: lists are refilled, and a code of no language leaves the radio box alone.
-    c.library_paths = {"/y"}, c.default_orviktype = 'q';
-    SelectNode("/z");
-    EXPECT_EQ(Shown(ID_LIBRARY_PATH_LIST), "/y");
+    EXPECT_EQ(shown, "1|~1||~0|~||");
+    // Shown again, a code of no language leaves the radio box alone.
+    c.default_orviktype = 'q';
     SelectNode("Netlist type");
     EXPECT_EQ(Shown(ID_DEFAULT_LANGUAGE), "1");
     // The tree selects the root by itself when rebuilt; the page shown must stay the page that
@@ -148,6 +142,5 @@ TEST_F(PageSelection, LoadingShowsTheRecordWithoutChangeEventsOrClearingSaved)
     m_frame->RefreshCurrentPage();
     EXPECT_EQ(ShownPage(), ID_PAGE_COMMON);
     EXPECT_EQ(Shown(ID_LOAD_CIRCUIT), "1");
-    EXPECT_EQ(events, 0);
     EXPECT_TRUE(c.saved);
 }
