@@ -125,6 +125,7 @@ class ConfigFrame : public wxFrame
     void OnAddLibraryPath(wxCommandEvent& event);
     void OnAddLibraryFile(wxCommandEvent& event);
     void OnRemoveLibraryPath(wxCommandEvent& event);
+    void PathListEdited();
 
     // Common page (pages/common_page.cpp).
     wxSizer* BuildCommonPage(wxWindow* parent, bool callFit, bool setSizer);

@@ -93,9 +93,7 @@ void ConfigFrame::OnAddLibraryPath(wxCommandEvent&)
     wxDirDialog dialog(this, "Add a library path", wxEmptyString, 0);
     if (dialog.ShowModal() == wxID_OK)
         AddChosenPath(*m_config, dialog.GetPath());
-    RefreshPageKeepingFocus(*this);
-    m_config->saved = false;
-    RefillNode(*this, &ConfigFrame::FillLibraryPathNodes, NODE_LIBRARIES);
+    PathListEdited();
 }
 
 void ConfigFrame::OnAddLibraryFile(wxCommandEvent&)
@@ -104,9 +102,7 @@ void ConfigFrame::OnAddLibraryFile(wxCommandEvent&)
                         "All files (*.*)|*.*", wxFD_OPEN);
     if (dialog.ShowModal() == wxID_OK)
         AddChosenPath(*m_config, dialog.GetPath());
-    RefreshPageKeepingFocus(*this);
-    m_config->saved = false;
-    RefillNode(*this, &ConfigFrame::FillLibraryPathNodes, NODE_LIBRARIES);
+    PathListEdited();
 }
 
 void ConfigFrame::OnRemoveLibraryPath(wxCommandEvent&)
@@ -117,8 +113,14 @@ void ConfigFrame::OnRemoveLibraryPath(wxCommandEvent&)
         if (!selected.empty())
             if (const std::string* path = FindShownPath(m_config->library_paths, selected))
                 m_config->RemoveLibraryPath(std::string(*path)); // a copy: the entry goes away
-        RefreshPageKeepingFocus(*this);
     }
+    PathListEdited();
+}
+
+// Also after a cancelled choice: the list, its branch and `saved` follow every press.
+void ConfigFrame::PathListEdited()
+{
+    RefreshPageKeepingFocus(*this);
     m_config->saved = false;
     RefillNode(*this, &ConfigFrame::FillLibraryPathNodes, NODE_LIBRARIES);
 }
