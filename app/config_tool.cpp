@@ -2,6 +2,7 @@
 
 #include "app/config_frame.h"
 #include "app/ids.h"
+#include "config/text_conv.h"
 
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
@@ -23,9 +24,9 @@ bool ConfigTool::OnInit()
     // netlister passes one path and anything after it is ignored.
     ConfigFrame* frame = OpenMainWindow();
 
-    if (argc > 1)
+    if (s_pathArgument)
     {
-        frame->LoadConfig(argv[1]);
+        frame->LoadConfig(PathToWx(*s_pathArgument));
         if (wxWindow* welcome = frame->FindWindow(ID_PAGE_WELCOME))
             welcome->Show();
         if (wxToolBar* bar = frame->GetToolBar())

@@ -32,7 +32,7 @@ bool ConfigFrame::LoadConfig(const wxString& path)
     const wxFileName name(path);
     if (!name.Exists())
     {
-        SetStatusText(wxString::Format("Configuration %s not founded", path));
+        SetStatusText(wxString::Format("Configuration %s not founded", ShownPath(path)));
         return false;
     }
     // Read first: a file that cannot be read, or is no text of this format, leaves the record, its
@@ -43,11 +43,12 @@ bool ConfigFrame::LoadConfig(const wxString& path)
         reason = IniTextFault(bytes);
     if (!reason.empty())
     {
-        SetStatusText(wxString::Format("Configuration %s could not be read: %s", path, reason));
+        SetStatusText(
+            wxString::Format("Configuration %s could not be read: %s", ShownPath(path), reason));
         return false;
     }
-    m_config->file_path = FromWx(name.GetFullPath());
-    m_config->config_name = FromWx(name.GetFullName());
+    m_config->file_path = WxToPath(name.GetFullPath());
+    m_config->config_name = WxToPath(name.GetFullName());
     {
         wxLogNull quiet;
         ReadIniBytes(bytes, *m_config);
@@ -55,7 +56,7 @@ bool ConfigFrame::LoadConfig(const wxString& path)
     ResetLibraryEditor();
     RefreshCurrentPage();
     BuildOptionTree();
-    SetStatusText(wxString::Format("Configuration %s loaded", path));
+    SetStatusText(wxString::Format("Configuration %s loaded", ShownPath(path)));
     return true;
 }
 
@@ -71,10 +72,10 @@ bool ConfigFrame::SaveConfig()
             SetStatusText("Save not completed");
             return false;
         }
-        m_config->file_path = FromWx(chosen);
+        m_config->file_path = WxToPath(chosen);
     }
 
-    const wxString path = ToWx(m_config->file_path);
+    const wxString path = PathToWx(m_config->file_path);
     wxString reason;
     bool written = false;
     {
@@ -85,7 +86,8 @@ bool ConfigFrame::SaveConfig()
     {
         // A name that could not be written is not kept: the next Save asks again.
         m_config->file_path = previousPath;
-        SetStatusText(wxString::Format("Configuration %s could not be saved: %s", path, reason));
+        SetStatusText(
+            wxString::Format("Configuration %s could not be saved: %s", ShownPath(path), reason));
         return false;
     }
     m_config->saved = true;
@@ -100,7 +102,7 @@ bool ConfigFrame::SaveConfigAs()
     if (chosen.empty())
         return false;
     const std::string previousPath = m_config->file_path;
-    m_config->file_path = FromWx(chosen);
+    m_config->file_path = WxToPath(chosen);
     if (SaveConfig())
         return true;
     m_config->file_path = previousPath;

@@ -47,7 +47,7 @@ void ConfigFrame::OnGenerate(wxCommandEvent&)
     };
 
     bool cancelled = false;
-    if (m_config->file_path.empty() || !wxFileExists(ToWx(m_config->file_path)))
+    if (m_config->file_path.empty() || !wxFileExists(PathToWx(m_config->file_path)))
     {
         SetStatusText("The Configuration file does not exit");
     }
@@ -69,7 +69,7 @@ void ConfigFrame::OnGenerate(wxCommandEvent&)
         case wxID_NO:
             // Reading the file back drops the changes; no load reads `generate`. A file that
             // cannot be read is not replaced by a record that never came from it.
-            if (!LoadConfig(ToWx(m_config->file_path)))
+            if (!LoadConfig(PathToWx(m_config->file_path)))
                 return;
             if (m_config->generate)
                 m_config->saved = true; // the record now holds what the file holds

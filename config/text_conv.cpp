@@ -1,5 +1,16 @@
 #include "text_conv.h"
 
+#include <wx/strconv.h>
+
+namespace
+{
+
+// wx's private-use character for byte 0: under GTK, with the usual UTF-8 file names, wx gives
+// each byte of a name that is not UTF-8 as this plus the byte.
+constexpr wxUint32 STRAY_BYTE = 0x100000;
+
+} // namespace
+
 wxString ToWx(const std::string& bytes)
 {
     const wxString utf8 = wxString::FromUTF8(bytes.data(), bytes.size());
@@ -37,4 +48,29 @@ std::string IniToBytes(const wxString& text)
             bytes += wxString(chars[i]).utf8_string();
     }
     return bytes;
+}
+
+wxString PathToWx(const std::string& bytes)
+{
+    // The conversion wx's own file functions use, so that they find the same file.
+    return wxString(bytes.data(), *wxConvFileName, bytes.size());
+}
+
+std::string WxToPath(const wxString& path)
+{
+    const wxScopedCharBuffer bytes = path.fn_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+wxString ShownPath(const wxString& path)
+{
+    wxString shown;
+    for (const wxUniChar c : path)
+    {
+        const wxUint32 code = c.GetValue();
+        shown << (code >= STRAY_BYTE + 0x80 && code <= STRAY_BYTE + 0xFF
+                      ? wxUniChar(code - STRAY_BYTE)
+                      : c);
+    }
+    return shown;
 }

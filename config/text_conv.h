@@ -14,3 +14,10 @@ std::string FromWx(const wxString& text);
 // touch are written back exactly as they were read, whatever the file's encoding.
 wxString BytesToIni(const std::string& bytes);
 std::string IniToBytes(const wxString& text);
+
+// File names are bytes, which the record keeps. wx holds a name as text; under GTK the bytes
+// that are not UTF-8 become private-use characters, which convert back to the same bytes.
+wxString PathToWx(const std::string& bytes);
+std::string WxToPath(const wxString& path);
+// A path as the user can read it: its stray bytes as the Latin-1 characters they most likely are.
+wxString ShownPath(const wxString& path);

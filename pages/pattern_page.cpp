@@ -28,9 +28,10 @@ const std::string* FindShownPath(const LibraryPathList& paths, const wxString& s
 
 void AddChosenPath(ConfigRecord& config, const wxString& chosen)
 {
-    if (chosen.empty() || FindShownPath(config.library_paths, chosen)) // empty names nothing
+    const std::string path = WxToPath(chosen);
+    if (path.empty() || FindShownPath(config.library_paths, ToWx(path))) // empty names nothing
         return;
-    config.AddLibraryPath(FromWx(chosen));
+    config.AddLibraryPath(path);
 }
 
 } // namespace

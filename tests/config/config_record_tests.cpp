@@ -38,4 +38,7 @@ TEST(TextConversion, ShowsUtf8AsUtf8OtherBytesAsLatin1AndKeepsEveryByteOnTheIniS
     EXPECT_EQ(IniToBytes(BytesToIni(all)), all);
     // A character from outside the file (an expanded variable) arrives as UTF-8.
     EXPECT_EQ(IniToBytes(wxString(L"\u00E9 \u03A9 \u00E9")), "\xE9 \xCE\xA9 \xE9");
+    // A file name's stray bytes, as wx holds them, read as Latin-1; real text stays as it is.
+    EXPECT_EQ(ShownPath(wxString::FromUTF8("/\xF4\x80\x83\xA9/\xF4\x80\x80\x41/\xC3\xA9")),
+              wxString::FromUTF8("/\xC3\xA9/\xF4\x80\x80\x41/\xC3\xA9"));
 }

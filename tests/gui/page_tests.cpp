@@ -176,7 +176,8 @@ TEST_F(FrameTest, LibraryPathsAreAddedOnceAndRemovedFirstFirst)
     Rec().library_paths = {"/opt/biblioth\xe8que", "/dup", "/x", "/dup"}; // Latin-1; a file's
     m_frame->BuildOptionTree();
     Show(NODE_LIBRARIES);
-    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/new/d\xc3\xa9", wxID_OK));
+    // A folder named in Latin-1, as the chooser gives it.
+    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/new/d\xf4\x80\x83\xa9", wxID_OK));
     wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL));
     wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH),
                   Chosen("/opt/biblioth\xc3\xa8que", wxID_OK)); // the same
@@ -193,7 +194,7 @@ TEST_F(FrameTest, LibraryPathsAreAddedOnceAndRemovedFirstFirst)
         }
         Use(ID_REMOVE_LIBRARY_PATH);
     }
-    EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xc3\xa9"}));
+    EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xe9"}));
     EXPECT_EQ(Shown(ID_LIBRARY_PATH_LIST), "/x,/dup,/new/d\xc3\xa9");
     EXPECT_EQ(Children(NODE_LIBRARIES), "/x|/dup|/new/d\xc3\xa9");
     EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);

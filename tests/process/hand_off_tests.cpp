@@ -99,7 +99,7 @@ TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGene
     ASSERT_NE(display, nullptr) << "no X display: run under xvfb-run";
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; }); // a window may vanish meanwhile
     const ScratchFolder dir;
-    const std::string file = dir / "netlist.ini";
+    const std::string file = dir / "netlist\xe9.ini"; // a Latin-1 name: bytes no locale decodes
     WriteFile(file, CONFIG);
     const auto alone = RunToEnd(
         {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", PROGRAM, file.c_str()}, [](pid_t) {});
