@@ -126,6 +126,7 @@ class ConfigFrame : public wxFrame
     void OnAddLibraryFile(wxCommandEvent& event);
     void OnRemoveLibraryPath(wxCommandEvent& event);
     void PathListEdited();
+    LibraryPathList m_listedPaths; // what the list box was last filled with
 
     // Common page (pages/common_page.cpp).
     wxSizer* BuildCommonPage(wxWindow* parent, bool callFit, bool setSizer);
