@@ -25,6 +25,7 @@ wxString Label(const char* format, const wxString& value)
 wxTreeItemId AppendOptionNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTreeItemId& parent,
                               const wxString& text, int page, int pageId)
 {
+    frame.ForgetNodeIndex();
     return tree->AppendItem(parent, text, -1, -1,
                             new OptionItemData(frame.FindWindow(page), pageId));
 }
@@ -97,8 +98,50 @@ void ConfigFrame::RefreshNodeLabel(int pageId)
     const wxString label = NodeLabel(pageId);
     if (label.empty())
         return;
-    if (const wxTreeItemId node = FindNodeByPageId(tree, pageId, tree->GetRootItem()); node.IsOk())
+    if (const wxTreeItemId node = NodeOf(pageId); node.IsOk())
         tree->SetItemText(node, label);
+}
+
+namespace
+{
+
+void IndexNodes(const wxTreeCtrl* tree, const wxTreeItemId& parent,
+                std::unordered_map<int, wxTreeItemId>& index)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
+         child = tree->GetNextChild(parent, cookie))
+    {
+        if (const OptionItemData* data = NodeData(tree, child))
+            index.emplace(data->pageId, child); // the first in pre-order stays
+        IndexNodes(tree, child, index);
+    }
+}
+
+} // namespace
+
+wxTreeItemId ConfigFrame::NodeOf(int pageId)
+{
+    wxTreeCtrl* tree = Tree();
+    if (!tree)
+        return {};
+    if (!m_nodeIndexBuilt)
+    {
+        if (const wxTreeItemId root = tree->GetRootItem(); root.IsOk())
+            IndexNodes(tree, root, m_nodeIndex);
+        m_nodeIndexBuilt = true;
+    }
+    const auto found = m_nodeIndex.find(pageId);
+    return found == m_nodeIndex.end() ? wxTreeItemId() : found->second;
+}
+
+void ConfigFrame::ForgetNodeIndex()
+{
+    if (m_nodeIndexBuilt)
+    {
+        m_nodeIndex.clear();
+        m_nodeIndexBuilt = false;
+    }
 }
 
 wxTreeItemId ConfigFrame::FindNodeByPageId(wxTreeCtrl* tree, int pageId, const wxTreeItemId& parent)
@@ -123,6 +166,7 @@ void ConfigFrame::BuildOptionTree()
     if (!tree)
         return;
     m_selection.KeepThrough(tree, wxTreeItemId());
+    ForgetNodeIndex();
     tree->DeleteAllItems();
 
     const wxTreeItemId root =
@@ -233,6 +277,7 @@ bool ConfigFrame::StartRefill(wxTreeCtrl* tree, const wxTreeItemId& node, bool c
     if (!tree || !node.IsOk())
         return false;
     m_selection.KeepThrough(tree, node);
+    ForgetNodeIndex();
     if (collapse)
         tree->CollapseAndReset(node);
     else
