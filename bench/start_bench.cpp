@@ -27,20 +27,37 @@ struct Run
     double peakMb;
 };
 
+// From the start to the moment the process reports itself idle; its peak memory.
 Run RunProcess(std::vector<std::string> args)
 {
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0)
+        return {0, 0};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     const double start = bench::WallMs();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, size_t(got));
+    close(out[0]);
+    if (!spawned)
         return {0, 0};
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    return {bench::WallMs() - start, usage.ru_maxrss / 1024.0};
+    const double idle = said.empty() ? bench::WallMs() : std::atof(said.c_str());
+    return {idle - start, usage.ru_maxrss / 1024.0};
 }
 
 bool WriteLargeFile(const std::string& path)

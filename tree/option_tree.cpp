@@ -21,13 +21,20 @@ wxString Label(const char* format, const wxString& value)
     return wxString::Format(format, value);
 }
 
+// A node of the tree for a page window found by the caller: finding it costs a walk of every
+// window of the frame, too much once a node for each of thousands of paths.
+wxTreeItemId AppendOptionNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTreeItemId& parent,
+                              const wxString& text, wxWindow* page, int pageId)
+{
+    frame.ForgetNodeIndex();
+    return tree->AppendItem(parent, text, -1, -1, new OptionItemData(page, pageId));
+}
+
 // A node of the tree; its page is the page window as it is found at this moment.
 wxTreeItemId AppendOptionNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTreeItemId& parent,
                               const wxString& text, int page, int pageId)
 {
-    frame.ForgetNodeIndex();
-    return tree->AppendItem(parent, text, -1, -1,
-                            new OptionItemData(frame.FindWindow(page), pageId));
+    return AppendOptionNode(frame, tree, parent, text, frame.FindWindow(page), pageId);
 }
 
 // A node whose label shows a value of the record.
@@ -301,8 +308,9 @@ void ConfigFrame::FillLibraryPathNodes(wxTreeCtrl* tree, const wxTreeItemId& nod
 {
     if (!StartRefill(tree, node))
         return;
+    wxWindow* page = FindWindow(ID_PAGE_PATTERN);
     for (const std::string& path : m_config->library_paths)
-        AppendOptionNode(*this, tree, node, ToWx(path), ID_PAGE_PATTERN, 0);
+        AppendOptionNode(*this, tree, node, ToWx(path), page, 0);
 }
 
 namespace
@@ -343,15 +351,15 @@ void ConfigFrame::FillLibraryDefinitionNodes(wxTreeCtrl* tree, const wxTreeItemI
 {
     if (!StartRefill(tree, node, false))
         return;
-    ForEachLibrary(m_config->library_definitions,
-                   [&](const std::string& name, auto first, auto last)
-                   {
-                       const wxTreeItemId library =
-                           AppendOptionNode(*this, tree, node, ToWx(name),
-                                            ID_PAGE_LIBRARY_DEFINITIONS, NODE_LIBRARY_ENTRY);
-                       for (auto entry = first; entry != last; ++entry)
-                           AppendOptionNode(*this, tree, library, ToWx(entry->line),
-                                            ID_PAGE_LIBRARY_DEFINITIONS, NODE_LIBRARY_ENTRY);
-                   });
+    wxWindow* page = FindWindow(ID_PAGE_LIBRARY_DEFINITIONS);
+    ForEachLibrary(
+        m_config->library_definitions,
+        [&](const std::string& name, auto first, auto last)
+        {
+            const wxTreeItemId library =
+                AppendOptionNode(*this, tree, node, ToWx(name), page, NODE_LIBRARY_ENTRY);
+            for (auto entry = first; entry != last; ++entry)
+                AppendOptionNode(*this, tree, library, ToWx(entry->line), page, NODE_LIBRARY_ENTRY);
+        });
     tree->Expand(node);
 }
