@@ -7,6 +7,7 @@
 #include <wx/treebase.h>
 
 #include <memory>
+#include <unordered_map>
 
 class wxCloseEvent;
 class wxFlexGridSizer;
@@ -42,6 +43,11 @@ class ConfigFrame : public wxFrame
     // The option tree, a view of the record.
     void BuildOptionTree();
     static wxTreeItemId FindNodeByPageId(wxTreeCtrl* tree, int pageId, const wxTreeItemId& parent);
+    // The node FindNodeByPageId finds from the root, from an index of the tree: a label refresh
+    // on every keystroke would otherwise walk every library path before the node it wants.
+    wxTreeItemId NodeOf(int pageId);
+    // Every change of the tree's nodes drops the index, before a stale node could be given out.
+    void ForgetNodeIndex();
     // The label of a node with a value, filled from the record.
     wxString NodeLabel(int pageId) const;
     // Rewrites one node's label from the record; does nothing when the node is not in the tree.
@@ -100,6 +106,8 @@ class ConfigFrame : public wxFrame
     void OnCollapseNode(wxCommandEvent& event);
     void OnInternalIdle() override;
     SelectionKeeper m_selection;
+    std::unordered_map<int, wxTreeItemId> m_nodeIndex; // first node of each PageId, in pre-order
+    bool m_nodeIndexBuilt = false;
 
     // The change a yes/no or text option's control makes: its field, the unsaved mark, its
     // node's label (pages/option_tables.cpp).
@@ -126,6 +134,7 @@ class ConfigFrame : public wxFrame
     void OnAddLibraryFile(wxCommandEvent& event);
     void OnRemoveLibraryPath(wxCommandEvent& event);
     void PathListEdited();
+    LibraryPathList m_listedPaths; // what the list box was last filled with
 
     // Common page (pages/common_page.cpp).
     wxSizer* BuildCommonPage(wxWindow* parent, bool callFit, bool setSizer);

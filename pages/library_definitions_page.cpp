@@ -218,9 +218,7 @@ void ConfigFrame::OnRemoveLibraryDefinition(wxCommandEvent&)
     RefillNode(*this, &ConfigFrame::FillLibraryDefinitionNodes, NODE_LIBRARY_DEFINITIONS);
     // Shown for its own node, the page is reset, also when that node was selected already.
     if (wxTreeCtrl* tree = Tree())
-        if (const wxTreeItemId node =
-                FindNodeByPageId(tree, NODE_LIBRARY_DEFINITIONS, tree->GetRootItem());
-            node.IsOk())
+        if (const wxTreeItemId node = NodeOf(NODE_LIBRARY_DEFINITIONS); node.IsOk())
         {
             tree->SelectItem(node);
             RefreshCurrentPage();

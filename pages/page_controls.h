@@ -60,7 +60,7 @@ inline void RefillNode(ConfigFrame& frame, NodeFiller fill, int pageId)
     wxTreeCtrl* tree = frame.Tree();
     if (!tree)
         return;
-    const wxTreeItemId node = ConfigFrame::FindNodeByPageId(tree, pageId, tree->GetRootItem());
+    const wxTreeItemId node = frame.NodeOf(pageId);
     if (!node.IsOk())
         return;
     (frame.*fill)(tree, node);

@@ -4,6 +4,7 @@
 #include "app/page_layout.h"
 #include "config/text_conv.h"
 #include "pages/page_controls.h"
+#include "pages/path_list.h"
 
 #include <wx/button.h>
 #include <wx/dirdlg.h>
@@ -71,12 +72,25 @@ wxSizer* ConfigFrame::BuildPatternPage(wxWindow* parent, bool callFit, bool setS
 
 void ConfigFrame::LoadPatternPage()
 {
-    if (auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST))
+    auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
+    if (!list)
+        return;
+    const LibraryPathList& paths = m_config->library_paths;
+    // The page is shown again far more often than the paths change: a list that holds them
+    // already is left as a refill would leave it, with no row selected and the first at the top.
+    if (paths == m_listedPaths && list->GetCount() == paths.size())
     {
-        list->Clear();
-        for (unsigned i = 0; i < m_config->library_paths.size(); ++i)
-            list->Insert(ToWx(m_config->library_paths[i]), i);
+        list->SetSelection(wxNOT_FOUND);
+        if (!paths.empty())
+            list->SetFirstItem(0);
+        return;
     }
+    wxArrayString rows;
+    rows.reserve(paths.size());
+    for (const std::string& path : paths)
+        rows.push_back(ToWx(path));
+    FillPathList(list, rows);
+    m_listedPaths = paths;
 }
 
 void ConfigFrame::OnAddGlobalDirective(wxCommandEvent& event) { StoreYesNo(event); }

@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 
-BUILD_PACKAGES=(g++ cmake make libwxgtk3.2-dev)
+BUILD_PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool clang-format libx11-dev)
 
 install_missing() {

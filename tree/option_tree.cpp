@@ -21,12 +21,20 @@ wxString Label(const char* format, const wxString& value)
     return wxString::Format(format, value);
 }
 
+// A node of the tree for a page window found by the caller: finding it costs a walk of every
+// window of the frame, too much once a node for each of thousands of paths.
+wxTreeItemId AppendOptionNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTreeItemId& parent,
+                              const wxString& text, wxWindow* page, int pageId)
+{
+    frame.ForgetNodeIndex();
+    return tree->AppendItem(parent, text, -1, -1, new OptionItemData(page, pageId));
+}
+
 // A node of the tree; its page is the page window as it is found at this moment.
 wxTreeItemId AppendOptionNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTreeItemId& parent,
                               const wxString& text, int page, int pageId)
 {
-    return tree->AppendItem(parent, text, -1, -1,
-                            new OptionItemData(frame.FindWindow(page), pageId));
+    return AppendOptionNode(frame, tree, parent, text, frame.FindWindow(page), pageId);
 }
 
 // A node whose label shows a value of the record.
@@ -97,8 +105,50 @@ void ConfigFrame::RefreshNodeLabel(int pageId)
     const wxString label = NodeLabel(pageId);
     if (label.empty())
         return;
-    if (const wxTreeItemId node = FindNodeByPageId(tree, pageId, tree->GetRootItem()); node.IsOk())
+    if (const wxTreeItemId node = NodeOf(pageId); node.IsOk())
         tree->SetItemText(node, label);
+}
+
+namespace
+{
+
+void IndexNodes(const wxTreeCtrl* tree, const wxTreeItemId& parent,
+                std::unordered_map<int, wxTreeItemId>& index)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
+         child = tree->GetNextChild(parent, cookie))
+    {
+        if (const OptionItemData* data = NodeData(tree, child))
+            index.emplace(data->pageId, child); // the first in pre-order stays
+        IndexNodes(tree, child, index);
+    }
+}
+
+} // namespace
+
+wxTreeItemId ConfigFrame::NodeOf(int pageId)
+{
+    wxTreeCtrl* tree = Tree();
+    if (!tree)
+        return {};
+    if (!m_nodeIndexBuilt)
+    {
+        if (const wxTreeItemId root = tree->GetRootItem(); root.IsOk())
+            IndexNodes(tree, root, m_nodeIndex);
+        m_nodeIndexBuilt = true;
+    }
+    const auto found = m_nodeIndex.find(pageId);
+    return found == m_nodeIndex.end() ? wxTreeItemId() : found->second;
+}
+
+void ConfigFrame::ForgetNodeIndex()
+{
+    if (m_nodeIndexBuilt)
+    {
+        m_nodeIndex.clear();
+        m_nodeIndexBuilt = false;
+    }
 }
 
 wxTreeItemId ConfigFrame::FindNodeByPageId(wxTreeCtrl* tree, int pageId, const wxTreeItemId& parent)
@@ -123,6 +173,7 @@ void ConfigFrame::BuildOptionTree()
     if (!tree)
         return;
     m_selection.KeepThrough(tree, wxTreeItemId());
+    ForgetNodeIndex();
     tree->DeleteAllItems();
 
     const wxTreeItemId root =
@@ -233,6 +284,7 @@ bool ConfigFrame::StartRefill(wxTreeCtrl* tree, const wxTreeItemId& node, bool c
     if (!tree || !node.IsOk())
         return false;
     m_selection.KeepThrough(tree, node);
+    ForgetNodeIndex();
     if (collapse)
         tree->CollapseAndReset(node);
     else
@@ -256,8 +308,9 @@ void ConfigFrame::FillLibraryPathNodes(wxTreeCtrl* tree, const wxTreeItemId& nod
 {
     if (!StartRefill(tree, node))
         return;
+    wxWindow* page = FindWindow(ID_PAGE_PATTERN);
     for (const std::string& path : m_config->library_paths)
-        AppendOptionNode(*this, tree, node, ToWx(path), ID_PAGE_PATTERN, 0);
+        AppendOptionNode(*this, tree, node, ToWx(path), page, 0);
 }
 
 namespace
@@ -298,15 +351,15 @@ void ConfigFrame::FillLibraryDefinitionNodes(wxTreeCtrl* tree, const wxTreeItemI
 {
     if (!StartRefill(tree, node, false))
         return;
-    ForEachLibrary(m_config->library_definitions,
-                   [&](const std::string& name, auto first, auto last)
-                   {
-                       const wxTreeItemId library =
-                           AppendOptionNode(*this, tree, node, ToWx(name),
-                                            ID_PAGE_LIBRARY_DEFINITIONS, NODE_LIBRARY_ENTRY);
-                       for (auto entry = first; entry != last; ++entry)
-                           AppendOptionNode(*this, tree, library, ToWx(entry->line),
-                                            ID_PAGE_LIBRARY_DEFINITIONS, NODE_LIBRARY_ENTRY);
-                   });
+    wxWindow* page = FindWindow(ID_PAGE_LIBRARY_DEFINITIONS);
+    ForEachLibrary(
+        m_config->library_definitions,
+        [&](const std::string& name, auto first, auto last)
+        {
+            const wxTreeItemId library =
+                AppendOptionNode(*this, tree, node, ToWx(name), page, NODE_LIBRARY_ENTRY);
+            for (auto entry = first; entry != last; ++entry)
+                AppendOptionNode(*this, tree, library, ToWx(entry->line), page, NODE_LIBRARY_ENTRY);
+        });
     tree->Expand(node);
 }

@@ -88,7 +88,10 @@ void FrameTest::SelectNode(const wxString& label)
 
 wxTreeItemId FrameTest::Node(int pageId) const
 {
-    return ConfigFrame::FindNodeByPageId(m_frame->Tree(), pageId, m_frame->Tree()->GetRootItem());
+    const wxTreeItemId node =
+        ConfigFrame::FindNodeByPageId(m_frame->Tree(), pageId, m_frame->Tree()->GetRootItem());
+    EXPECT_EQ(m_frame->NodeOf(pageId), node) << "the index lost the tree at " << pageId;
+    return node;
 }
 
 std::string FrameTest::Children(int pageId) const
@@ -117,6 +120,8 @@ std::string FrameTest::Changes(const std::function<void()>& action)
     const bool saved = Rec().saved;
     action();
     wxYield();
+    for (int pageId = NODE_OPEN_CONFIG_DIALOG; pageId <= NODE_LIBRARY_ENTRY; ++pageId)
+        Node(pageId); // checks the frame's index of the tree, also for nodes that went
 
     std::string changes; // each with "; " before it
     std::istringstream file(FormatIni(Rec()));

@@ -178,7 +178,6 @@ TEST_F(FrameTest, LibraryPathsAreAddedOnceAndRemovedFirstFirst)
     Show(NODE_LIBRARIES);
     // A folder named in Latin-1, as the chooser gives it.
     wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/new/d\xf4\x80\x83\xa9", wxID_OK));
-    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL));
     wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH),
                   Chosen("/opt/biblioth\xc3\xa8que", wxID_OK)); // the same
     auto* list = m_frame->FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
@@ -194,6 +193,8 @@ TEST_F(FrameTest, LibraryPathsAreAddedOnceAndRemovedFirstFirst)
         }
         Use(ID_REMOVE_LIBRARY_PATH);
     }
+    list->SetSelection(1); // a cancelled choice leaves the list as a refill does
+    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL));
     EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xe9"}));
     EXPECT_EQ(Shown(ID_LIBRARY_PATH_LIST), "/x,/dup,/new/d\xc3\xa9");
     EXPECT_EQ(Children(NODE_LIBRARIES), "/x|/dup|/new/d\xc3\xa9");
