@@ -123,22 +123,12 @@ std::string FrameTest::Changes(const std::function<void()>& action)
     for (std::string line; std::getline(file, line);)
         if (fileBefore.find("\n" + line + "\n") == std::string::npos)
             changes += "; " + line;
-    // Takes from `gone` the first label that `same` pairs with `label`; false when none.
-    const auto take = [&gone](const std::string& label, const auto& same)
-    {
-        const auto found = std::find_if(gone.begin(), gone.end(),
-                                        [&](const std::string& old) { return same(old, label); });
-        return found != gone.end() && (gone.erase(found), true);
-    };
-    std::vector<std::string> came;
+    // A rewritten label is one that went and one that came.
     for (const std::string& label : labels())
-        if (!take(label, std::equal_to<>()))
-            came.push_back(label);
-    // A label that kept the text before its value is the same node, rewritten.
-    const auto sameName = [](const std::string& old, const std::string& label)
-    { return old.substr(0, old.find(": ")) == label.substr(0, label.find(": ")); };
-    for (const std::string& label : came)
-        changes += (take(label, sameName) ? "; " : "; +") + label;
+        if (const auto old = std::find(gone.begin(), gone.end(), label); old != gone.end())
+            gone.erase(old);
+        else
+            changes += "; +" + label;
     for (const std::string& label : gone)
         changes += "; -" + label;
     if (saved && !Rec().saved)

@@ -158,7 +158,7 @@ TEST_F(LibraryEditor, RemoveDeletesTheNamedDefinition)
     wxTEST_DIALOG(Use(ID_REMOVE_LIBRARY), Warning("without name can't be removed"));
     SelectNode("Work");
     EXPECT_EQ(Changes([this] { Use(ID_REMOVE_LIBRARY); }),
-              "Active Library: Undefined; -Work; -USE work.all;");
+              "+Active Library: Undefined; -Active Library: Work; -Work; -USE work.all;");
 }
 
 // Real keys, given time between them as a user's are: Tab from the name to the grid, a line typed
