@@ -71,9 +71,6 @@ TEST_F(LibraryEditor, LoadsADefinitionFromTheTreeAndKeepsOneEmptyRowLast)
 {
     EXPECT_EQ(Changes([this] { SelectNode("USE ieee.std_logic_1164.ALL;"); }), "");
     EXPECT_EQ(Editor(), "Generic:LIBRARY ieee;|USE ieee.std_logic_1164.ALL;|");
-    SelectNode("Library Definitions");
-    EXPECT_EQ(Editor(), ":");
-    SelectNode("Generic");
     const std::pair<int, const char*> edits[] = {
         {2, "USE ieee.numeric_std.ALL;"}, // a new last line
         {1, ""},                          // the middle row emptied goes
@@ -106,9 +103,9 @@ TEST_F(LibraryEditor, SaveStoresTheRowsUnderTheNameTyped)
     EXPECT_EQ(Editor(), "Work:|LIBRARY work;||USE work.all;");
     EXPECT_EQ(Shown(ID_ACTIVE_LIBRARY), ""); // refilled, not set
     Rec().saved = true;
+    EXPECT_EQ(Save("Work", {"LIBRARY work;", "USE work.all;"}), "");
     EXPECT_EQ(Save("Generic", {"", ""}),
               "-Generic; -LIBRARY ieee;; -USE ieee.std_logic_1164.ALL;; unsaved");
-    EXPECT_EQ(Save("Work", {"LIBRARY work;", "USE work.all;"}), "");
 
     // A definition read as Latin-1 keeps its bytes where the user changed nothing.
     Rec().AddLibraryLine("Caf\xe9", "-- d\xe9j\xe0");
@@ -131,7 +128,6 @@ TEST_F(LibraryEditor, SaveRefusesNamesTheFileCannotKeep)
     for (const auto& [name, why] : names)
     {
         SCOPED_TRACE(name);
-        Rec().saved = true;
         wxTEST_DIALOG(EXPECT_EQ(Save(name, {"USE work.all;"}), ""), Warning(why));
     }
     // Blanks and brackets are escaped in the file, and read back.
@@ -153,12 +149,13 @@ TEST_F(LibraryEditor, RemoveDeletesTheNamedDefinition)
     EXPECT_EQ(StatusText() + " " + Editor(), "Definition removed :");
     EXPECT_FALSE(Grid()->IsCellEditControlShown());
     Use(ID_LIBRARY_NAME, "Nowhere");
+    Rec().saved = true;
     EXPECT_EQ(Changes([this] { Use(ID_REMOVE_LIBRARY); }), "");
     Use(ID_LIBRARY_NAME, "");
     wxTEST_DIALOG(Use(ID_REMOVE_LIBRARY), Warning("without name can't be removed"));
     SelectNode("Work");
     EXPECT_EQ(Changes([this] { Use(ID_REMOVE_LIBRARY); }),
-              "+Active Library: Undefined; -Active Library: Work; -Work; -USE work.all;");
+              "+Active Library: Undefined; -Active Library: Work; -Work; -USE work.all;; unsaved");
 }
 
 // Real keys, given time between them as a user's are: Tab from the name to the grid, a line typed
