@@ -2,11 +2,8 @@
 
 #include "app/config_tool.h"
 #include "config/ini_file.h"
-#include "tests/test_guards.h"
 
-#include <wx/app.h>
 #include <wx/checkbox.h>
-#include <wx/init.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/statusbr.h>
@@ -139,18 +136,4 @@ std::string FrameTest::Changes(const std::function<void()>& action)
 std::string FrameTest::StatusText() const
 {
     return m_frame->GetStatusBar()->GetStatusText(0).utf8_string();
-}
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp); // the toolkit alone: each test opens its own window
-    const wxInitializer toolkit(argc, argv);
-    if (!toolkit.IsOk())
-    {
-        fprintf(stderr, "cannot start the GUI (is there a display?)\n");
-        return 1;
-    }
-    InstallTestGuards();
-    return RUN_ALL_TESTS();
 }
