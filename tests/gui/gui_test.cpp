@@ -4,7 +4,6 @@
 #include "config/ini_file.h"
 
 #include <wx/checkbox.h>
-#include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
@@ -66,8 +65,6 @@ std::string FrameTest::Shown(int id) const
         value << radio->GetSelection();
     else if (auto* entry = dynamic_cast<wxTextEntry*>(control))
         value = entry->GetValue();
-    else if (auto* list = dynamic_cast<wxListBox*>(control))
-        value = wxJoin(list->GetStrings(), ',');
     return ((control && control->IsEnabled() ? "" : "~") + value).utf8_string();
 }
 

@@ -48,7 +48,7 @@ class FrameTest : public testing::Test
     // or clears a check box, chooses a radio box's item, types a text, presses a button.
     void Use(int id, const std::string& value = "");
     // The control as the user sees it: a check box as 1 or 0, a radio box as its item, a text as
-    // it is, a list as its rows with "," between; "~" first when it is disabled.
+    // it is; "~" first when it is disabled.
     std::string Shown(int id) const;
 
     // Selects a node as a user's click would: by its PageId, or by its exact label.

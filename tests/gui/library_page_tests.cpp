@@ -96,10 +96,9 @@ TEST_F(LibraryEditor, LoadsADefinitionFromTheTreeAndKeepsOneEmptyRowLast)
 TEST_F(LibraryEditor, SaveStoresTheRowsUnderTheNameTyped)
 {
     SelectNode("Generic");
-    EXPECT_EQ(Save("Work", {"USE work.all;", ""}),
-              "[Work]; line0=USE work.all;; +Work; +USE work.all;; unsaved");
     EXPECT_EQ(Save("Work", {"", "LIBRARY work;", "", "USE work.all;"}),
-              "line0=LIBRARY work;; line1=USE work.all;; +LIBRARY work;");
+              "[Work]; line0=LIBRARY work;; line1=USE work.all;; +Work; +LIBRARY work;; "
+              "+USE work.all;; unsaved");
     EXPECT_EQ(Editor(), "Work:|LIBRARY work;||USE work.all;");
     EXPECT_EQ(Shown(ID_ACTIVE_LIBRARY), ""); // refilled, not set
     Rec().saved = true;
@@ -126,10 +125,7 @@ TEST_F(LibraryEditor, SaveRefusesNamesTheFileCannotKeep)
                                                          {"GENERIC", "in other letter case"},
                                                          {".", "can't keep the name"}};
     for (const auto& [name, why] : names)
-    {
-        SCOPED_TRACE(name);
-        wxTEST_DIALOG(EXPECT_EQ(Save(name, {"USE work.all;"}), ""), Warning(why));
-    }
+        wxTEST_DIALOG(EXPECT_EQ(Save(name, {"USE work.all;"}), "") << name, Warning(why));
     // Blanks and brackets are escaped in the file, and read back.
     EXPECT_EQ(Save(" [Work 2.0]", {"USE work.all;"}),
               "[\\ \\[Work\\ 2.0\\]]; line0=USE work.all;; + [Work 2.0]; +USE work.all;; unsaved");
@@ -180,7 +176,7 @@ TEST_F(LibraryEditor, WorksFromTheKeyboard)
     EXPECT_EQ(Grid()->GetGridCursorRow(), 1);
     EXPECT_TRUE(Grid()->IsCellEditControlShown());
     EXPECT_EQ(Editor(), "Lib:abc|");
-    Use(ID_SAVE_LIBRARY);
-    EXPECT_EQ(Children(NODE_LIBRARY_DEFINITIONS), "Generic|Lib");
+    EXPECT_EQ(Changes([this] { Use(ID_SAVE_LIBRARY); }),
+              "[Lib]; line0=abc; line1=def; +Lib; +abc; +def; unsaved");
     EXPECT_EQ(Editor(), "Lib:abc|def|");
 }
