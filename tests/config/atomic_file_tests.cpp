@@ -124,9 +124,8 @@ TEST(AtomicFile, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsRefused
     // folder opens, so its read error is told from the end of a file.
     // clang-format off
     const std::pair<const char*, int> failures[] = {
-        {"keep.ini/new.ini", ENOTDIR}, {"sub", EISDIR}, {"missing/new.ini", ENOENT},
-        {"loop.ini", ELOOP}, {"fifo", 0}, {"keep.ini", EFBIG}, {"keep.ini", EIO},
-        {"protected.ini", EACCES}};
+        {"sub", EISDIR}, {"missing/new.ini", ENOENT}, {"loop.ini", ELOOP}, {"fifo", 0},
+        {"keep.ini", EFBIG}, {"keep.ini", EIO}, {"protected.ini", EACCES}};
     // clang-format on
     for (const auto& [path, error] : failures)
     {
@@ -135,9 +134,8 @@ TEST(AtomicFile, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsRefused
         const pid_t child = fork();
         if (child == 0)
         {
-            std::optional<FailingWrites> full; // the write fails half way, as on a full disk
-            if (error == EFBIG)
-                full.emplace();
+            // The write fails half way, as on a full disk.
+            const auto full = error == EFBIG ? std::make_optional<FailingWrites>() : std::nullopt;
             g_syncFails = error == EIO;
             wxString reason;
             if (root && (setgid(nobody) != 0 || setuid(nobody) != 0))

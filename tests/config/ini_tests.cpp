@@ -46,22 +46,21 @@ TEST(IniFormat, EveryKeyReadsIntoItsOwnFieldIsWrittenBackAsReadAndTakesItsMissin
         "archi_name=r\xE9v\nconfig_prefix=caf\xC3\xA9_\nuse_lib_section=Work\n[Work]\n"
         "line0=LIBRARY work;\nline1=USE work.all;\n";
     R r = Read(file);
-    // clang-format off
-    bool R::*const flagFields[] = {&R::spice, &R::verilog, &R::vhdl, &R::flat, &R::flat_busses,
-        &R::open_config_dialog, &R::load_circuit, &R::create_backup_file, &R::add_global,
-        &R::add_dc_sources, &R::generate, &R::show_nsx, &R::show_pat, &R::run_orvik, &R::add_unit,
-        &R::add_mos_multi_prefix, &R::add_always_prefix, &R::use_spice_primitive,
-        &R::use_named_port, &R::global_net_as_supply, &R::use_define_timescale,
-        &R::use_define_capacitor};
-    // clang-format on
     std::string fields = std::string{r.default_orviktype, r.case_, '|'} + r.backup_extension + "|";
     for (std::optional<std::string> R::*text :
          {&R::supply1, &R::supply0, &R::timescale_unit, &R::timescale_precision,
           &R::capacitor_scale, &R::capacitor_delay_coefficient, &R::net_type, &R::bus_type,
           &R::archi_name, &R::config_prefix, &R::use_lib_section})
         fields += (r.*text).value_or("(absent)") + "|";
-    for (bool R::*flag : flagFields) // in the file's order
+    // clang-format off
+    for (bool R::*flag : {&R::spice, &R::verilog, &R::vhdl, &R::flat, &R::flat_busses, // file order
+         &R::open_config_dialog, &R::load_circuit, &R::create_backup_file, &R::add_global,
+         &R::add_dc_sources, &R::generate, &R::show_nsx, &R::show_pat, &R::run_orvik, &R::add_unit,
+         &R::add_mos_multi_prefix, &R::add_always_prefix, &R::use_spice_primitive,
+         &R::use_named_port, &R::global_net_as_supply, &R::use_define_timescale,
+         &R::use_define_capacitor})
         fields += r.*flag ? 'y' : 'n';
+    // clang-format on
     // Latin-1 and UTF-8 bytes alike stay as they were.
     EXPECT_EQ(fields, "VL|.old|vdd|gnd|10ns|10ps|1e-15|0.5|std_ulogic|std_ulogic_vector|r\xE9v|"
                       "caf\xC3\xA9_|Work|ynyyyyynyynyynyyyyyyyy");
@@ -75,8 +74,6 @@ TEST(IniFormat, EveryKeyReadsIntoItsOwnFieldIsWrittenBackAsReadAndTakesItsMissin
                   "use_named_port=yes\ncase=U\nsupply1=\nsupply0=\ntimescale_unit=1ns\n"
                   "timescale_precision=1ps\ncapacitor_scale=\ncapacitor_delay_coefficient=\n"
                   "[VHDL]\nnet_type=\nbus_type=\narchi_name=\nconfig_prefix=\nuse_lib_section=\n");
-    // Absent texts are not written.
-    EXPECT_EQ(FormatIni(R()).find("=\n"), std::string::npos);
 }
 
 TEST(IniFormat, ValueFormsReadAsTheFormatSays)

@@ -97,15 +97,11 @@ class FileTest : public FrameTest
         FrameTest::TearDown(); // a closed window is on its way out already: this deletes it
     }
 
-    // The window asked to be destroyed: it goes at the next idle time.
-    bool Closed() const { return wxPendingDelete.Member(m_frame); }
     // A tool pressed as the toolkit reports a click, 0 the window's close button, and its dialogs
     // answered in order; on a full disk, every write fails half way.
     void Run(int tool, const std::vector<const char*>& answers, bool fullDisk = false)
     {
-        std::optional<FailingWrites> full;
-        if (fullDisk)
-            full.emplace();
+        const auto full = fullDisk ? std::make_optional<FailingWrites>() : std::nullopt;
         FailingModalHook hook(__FILE__, __LINE__, __func__);
         std::deque<Dialog> dialogs; // a deque: the hook keeps pointers to them
         for (const char* answer : answers)
@@ -162,7 +158,8 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
     Run(c.tool, c.answers, (c.state & FULL_DISK) != 0);
 
     EXPECT_EQ(StatusText(), wxString::Format(c.status, m_dir.Path().string()).utf8_string());
-    EXPECT_EQ(Closed(), !c.holds);
+    // A window that closes asks to be destroyed at the next idle time.
+    EXPECT_EQ(wxPendingDelete.Member(m_frame), !c.holds);
     if (!c.file) // a removed file is not made again either
         EXPECT_EQ(ReadFile(m_dir / "first.ini"), c.state & GONE ? "" : HAND_WRITTEN);
     else // rewritten from the record: with the change, or with the file's values after No

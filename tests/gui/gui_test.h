@@ -48,7 +48,7 @@ class FrameTest : public testing::Test
     // or clears a check box, chooses a radio box's item, types a text, presses a button.
     void Use(int id, const std::string& value = "");
     // The control as the user sees it: a check box as 1 or 0, a radio box as its item, a text as
-    // it is, a list as its rows with "," between; "~" first when it is disabled.
+    // it is; "~" first when it is disabled.
     std::string Shown(int id) const;
 
     // Selects a node as a user's click would: by its PageId, or by its exact label.
@@ -58,7 +58,7 @@ class FrameTest : public testing::Test
     std::string StatusText() const;
     std::string Children(int pageId) const; // their labels, "|" between them
     // What an action changed, "; " between the parts: each line the record's file would hold
-    // anew, each tree label rewritten, each node that came as "+label" and went as "-label",
+    // anew, each tree label that came as "+label" and went as "-label" (a rewritten node both),
     // and "unsaved" when it cleared `saved`. "" when it changed none of these.
     std::string Changes(const std::function<void()>& action);
 

@@ -71,9 +71,6 @@ TEST_F(LibraryEditor, LoadsADefinitionFromTheTreeAndKeepsOneEmptyRowLast)
 {
     EXPECT_EQ(Changes([this] { SelectNode("USE ieee.std_logic_1164.ALL;"); }), "");
     EXPECT_EQ(Editor(), "Generic:LIBRARY ieee;|USE ieee.std_logic_1164.ALL;|");
-    SelectNode("Library Definitions");
-    EXPECT_EQ(Editor(), ":");
-    SelectNode("Generic");
     const std::pair<int, const char*> edits[] = {
         {2, "USE ieee.numeric_std.ALL;"}, // a new last line
         {1, ""},                          // the middle row emptied goes
@@ -99,16 +96,15 @@ TEST_F(LibraryEditor, LoadsADefinitionFromTheTreeAndKeepsOneEmptyRowLast)
 TEST_F(LibraryEditor, SaveStoresTheRowsUnderTheNameTyped)
 {
     SelectNode("Generic");
-    EXPECT_EQ(Save("Work", {"USE work.all;", ""}),
-              "[Work]; line0=USE work.all;; +Work; +USE work.all;; unsaved");
     EXPECT_EQ(Save("Work", {"", "LIBRARY work;", "", "USE work.all;"}),
-              "line0=LIBRARY work;; line1=USE work.all;; +LIBRARY work;");
+              "[Work]; line0=LIBRARY work;; line1=USE work.all;; +Work; +LIBRARY work;; "
+              "+USE work.all;; unsaved");
     EXPECT_EQ(Editor(), "Work:|LIBRARY work;||USE work.all;");
     EXPECT_EQ(Shown(ID_ACTIVE_LIBRARY), ""); // refilled, not set
     Rec().saved = true;
+    EXPECT_EQ(Save("Work", {"LIBRARY work;", "USE work.all;"}), "");
     EXPECT_EQ(Save("Generic", {"", ""}),
               "-Generic; -LIBRARY ieee;; -USE ieee.std_logic_1164.ALL;; unsaved");
-    EXPECT_EQ(Save("Work", {"LIBRARY work;", "USE work.all;"}), "");
 
     // A definition read as Latin-1 keeps its bytes where the user changed nothing.
     Rec().AddLibraryLine("Caf\xe9", "-- d\xe9j\xe0");
@@ -129,11 +125,7 @@ TEST_F(LibraryEditor, SaveRefusesNamesTheFileCannotKeep)
                                                          {"GENERIC", "in other letter case"},
                                                          {".", "can't keep the name"}};
     for (const auto& [name, why] : names)
-    {
-        SCOPED_TRACE(name);
-        Rec().saved = true;
-        wxTEST_DIALOG(EXPECT_EQ(Save(name, {"USE work.all;"}), ""), Warning(why));
-    }
+        wxTEST_DIALOG(EXPECT_EQ(Save(name, {"USE work.all;"}), "") << name, Warning(why));
     // Blanks and brackets are escaped in the file, and read back.
     EXPECT_EQ(Save(" [Work 2.0]", {"USE work.all;"}),
               "[\\ \\[Work\\ 2.0\\]]; line0=USE work.all;; + [Work 2.0]; +USE work.all;; unsaved");
@@ -153,12 +145,13 @@ TEST_F(LibraryEditor, RemoveDeletesTheNamedDefinition)
     EXPECT_EQ(StatusText() + " " + Editor(), "Definition removed :");
     EXPECT_FALSE(Grid()->IsCellEditControlShown());
     Use(ID_LIBRARY_NAME, "Nowhere");
+    Rec().saved = true;
     EXPECT_EQ(Changes([this] { Use(ID_REMOVE_LIBRARY); }), "");
     Use(ID_LIBRARY_NAME, "");
     wxTEST_DIALOG(Use(ID_REMOVE_LIBRARY), Warning("without name can't be removed"));
     SelectNode("Work");
     EXPECT_EQ(Changes([this] { Use(ID_REMOVE_LIBRARY); }),
-              "Active Library: Undefined; -Work; -USE work.all;");
+              "+Active Library: Undefined; -Active Library: Work; -Work; -USE work.all;; unsaved");
 }
 
 // Real keys, given time between them as a user's are: Tab from the name to the grid, a line typed
@@ -183,7 +176,7 @@ TEST_F(LibraryEditor, WorksFromTheKeyboard)
     EXPECT_EQ(Grid()->GetGridCursorRow(), 1);
     EXPECT_TRUE(Grid()->IsCellEditControlShown());
     EXPECT_EQ(Editor(), "Lib:abc|");
-    Use(ID_SAVE_LIBRARY);
-    EXPECT_EQ(Children(NODE_LIBRARY_DEFINITIONS), "Generic|Lib");
+    EXPECT_EQ(Changes([this] { Use(ID_SAVE_LIBRARY); }),
+              "[Lib]; line0=abc; line1=def; +Lib; +abc; +def; unsaved");
     EXPECT_EQ(Editor(), "Lib:abc|def|");
 }

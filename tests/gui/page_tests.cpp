@@ -30,51 +30,51 @@ const Edit EDITS[] = {
     {NODE_LANGUAGE_SPICE, ID_ALLOW_VHDL, "1", "vhdl=yes; +VHDL"},
     {0, ID_ALLOW_VERILOG, "1", "verilog=yes; +Verilog"},
     {0, ID_ALLOW_SPICE, "0", "spice=no; -Spice"},
-    {NODE_FLATTEN_NETLIST, ID_FLATTEN_NETLIST, "1", "flat=yes; Flatten netlist: Yes"},
-    {0, ID_FLATTEN_BUSSES, "1", "flat_busses=yes; Flatten busses: Yes"},
-    {0, ID_DEFAULT_LANGUAGE, "2", "default_orviktype=V; Default language: VHDL"},
-    {0, ID_DEFAULT_LANGUAGE, "1", "default_orviktype=D; Default language: Verilog"},
-    {0, ID_DEFAULT_LANGUAGE, "0", "default_orviktype=A; Default language: Spice"},
-    {NODE_LIBRARIES, ID_ADD_GLOBAL, "1", "add_global=yes; Add .GLOBAL directive: Yes"},
-    {0, ID_ADD_DC_SOURCES, "1", "add_dc_sources=yes; Add DC sources: Yes"},
-    {NODE_OPEN_CONFIG_DIALOG, ID_OPEN_CONFIG_DIALOG, "1", "open_config_dialog=yes; Open configuration tool: Yes"},
-    {0, ID_BACKUP_NETLIST, "1", "create_backup_file=yes; Backup netlist: Yes", ID_BACKUP_EXTENSION, true},
-    {0, ID_BACKUP_EXTENSION, " sauv\xc3\xa9", "backup_extension=\" sauv\xc3\xa9\"; Backup extention: \" sauv\xc3\xa9\""},
-    {0, ID_BACKUP_NETLIST, "0", "create_backup_file=no; Backup netlist: No", ID_BACKUP_EXTENSION, false},
-    {0, ID_SHOW_NETLIST, "1", "show_nsx=yes; Show netlist: Yes"},
-    {0, ID_SHOW_PATTERN, "1", "show_pat=yes; Show pattern: Yes"},
-    {0, ID_LOAD_CIRCUIT, "0", "show_in_orvik=no; Load circuit: No"},
-    {0, ID_RUN_ORVIK, "0", "run_orvik=no; Run ORVIK: No", ID_LOAD_CIRCUIT, false},
-    {NODE_SPICE_ADD_PREFIX, ID_SPICE_ADD_PREFIX, "1", "add_always_prefix=yes; Add prefix: Yes"},
-    {0, ID_SPICE_ADD_UNIT, "1", "add_unit=yes; Add units: Yes"},
-    {0, ID_SPICE_ADD_MOS_FACTOR, "1", "add_mos_multi_prefix=yes; Add MOS factors: Yes"},
-    {NODE_CONNECTIVITY, ID_VERILOG_CONNECTIVITY, "0", "use_named_port=yes; Connectivity: Named port"},
-    {0, ID_VERILOG_CONNECTIVITY, "1", "use_named_port=no; Connectivity: Ordered port"},
-    {0, ID_VERILOG_CASE, "0", "case=U; Lexical: Upper case"},
-    {0, ID_VERILOG_CASE, "1", "case=L; Lexical: Lower case"},
-    {0, ID_VERILOG_CASE, "2", "case=A; Lexical: No change case"},
+    {NODE_FLATTEN_NETLIST, ID_FLATTEN_NETLIST, "1", "flat=yes; +Flatten netlist: Yes; -Flatten netlist: No"},
+    {0, ID_FLATTEN_BUSSES, "1", "flat_busses=yes; +Flatten busses: Yes; -Flatten busses: No"},
+    {0, ID_DEFAULT_LANGUAGE, "2", "default_orviktype=V; +Default language: VHDL; -Default language: Spice"},
+    {0, ID_DEFAULT_LANGUAGE, "1", "default_orviktype=D; +Default language: Verilog; -Default language: VHDL"},
+    {0, ID_DEFAULT_LANGUAGE, "0", "default_orviktype=A; +Default language: Spice; -Default language: Verilog"},
+    {NODE_LIBRARIES, ID_ADD_GLOBAL, "1", "add_global=yes; +Add .GLOBAL directive: Yes; -Add .GLOBAL directive: No"},
+    {0, ID_ADD_DC_SOURCES, "1", "add_dc_sources=yes; +Add DC sources: Yes; -Add DC sources: No"},
+    {NODE_OPEN_CONFIG_DIALOG, ID_OPEN_CONFIG_DIALOG, "1", "open_config_dialog=yes; +Open configuration tool: Yes; -Open configuration tool: No"},
+    {0, ID_BACKUP_NETLIST, "1", "create_backup_file=yes; +Backup netlist: Yes; -Backup netlist: No", ID_BACKUP_EXTENSION, true},
+    {0, ID_BACKUP_EXTENSION, " sauv\xc3\xa9", "backup_extension=\" sauv\xc3\xa9\"; +Backup extention: \" sauv\xc3\xa9\"; -Backup extention: \".bak\""},
+    {0, ID_BACKUP_NETLIST, "0", "create_backup_file=no; +Backup netlist: No; -Backup netlist: Yes", ID_BACKUP_EXTENSION, false},
+    {0, ID_SHOW_NETLIST, "1", "show_nsx=yes; +Show netlist: Yes; -Show netlist: No"},
+    {0, ID_SHOW_PATTERN, "1", "show_pat=yes; +Show pattern: Yes; -Show pattern: No"},
+    {0, ID_LOAD_CIRCUIT, "0", "show_in_orvik=no; +Load circuit: No; -Load circuit: Yes"},
+    {0, ID_RUN_ORVIK, "0", "run_orvik=no; +Run ORVIK: No; -Run ORVIK: Yes", ID_LOAD_CIRCUIT, false},
+    {NODE_SPICE_ADD_PREFIX, ID_SPICE_ADD_PREFIX, "1", "add_always_prefix=yes; +Add prefix: Yes; -Add prefix: No"},
+    {0, ID_SPICE_ADD_UNIT, "1", "add_unit=yes; +Add units: Yes; -Add units: No"},
+    {0, ID_SPICE_ADD_MOS_FACTOR, "1", "add_mos_multi_prefix=yes; +Add MOS factors: Yes; -Add MOS factors: No"},
+    {NODE_CONNECTIVITY, ID_VERILOG_CONNECTIVITY, "0", "use_named_port=yes; +Connectivity: Named port; -Connectivity: Ordered port"},
+    {0, ID_VERILOG_CONNECTIVITY, "1", "use_named_port=no; +Connectivity: Ordered port; -Connectivity: Named port"},
+    {0, ID_VERILOG_CASE, "0", "case=U; +Lexical: Upper case; -Lexical: No change case"},
+    {0, ID_VERILOG_CASE, "1", "case=L; +Lexical: Lower case; -Lexical: Upper case"},
+    {0, ID_VERILOG_CASE, "2", "case=A; +Lexical: No change case; -Lexical: Lower case"},
     // Global nets can be supplies only under both names.
-    {0, ID_VERILOG_SUPPLY1, "vdd", "supply1=vdd; Supply 1: vdd", ID_VERILOG_GLOBAL_NET, false},
-    {0, ID_VERILOG_SUPPLY0, "gnd", "supply0=gnd; Supply 0: gnd", ID_VERILOG_GLOBAL_NET, true},
-    {0, ID_VERILOG_GLOBAL_NET, "1", "global_net_as_supply=yes; Use global net: Yes"},
-    {0, ID_VERILOG_SUPPLY0, "", "global_net_as_supply=no; supply0=; Use global net: No; Supply 0: Undefined", ID_VERILOG_GLOBAL_NET, false},
+    {0, ID_VERILOG_SUPPLY1, "vdd", "supply1=vdd; +Supply 1: vdd; -Supply 1: Undefined", ID_VERILOG_GLOBAL_NET, false},
+    {0, ID_VERILOG_SUPPLY0, "gnd", "supply0=gnd; +Supply 0: gnd; -Supply 0: Undefined", ID_VERILOG_GLOBAL_NET, true},
+    {0, ID_VERILOG_GLOBAL_NET, "1", "global_net_as_supply=yes; +Use global net: Yes; -Use global net: No"},
+    {0, ID_VERILOG_SUPPLY0, "", "global_net_as_supply=no; supply0=; +Use global net: No; +Supply 0: Undefined; -Use global net: Yes; -Supply 0: gnd", ID_VERILOG_GLOBAL_NET, false},
     // A directive's node has a child for each value that says something, only while it is
     // defined; its fields are enabled only then and keep their texts meanwhile.
-    {NODE_TIMESCALE, ID_TIMESCALE_DEFINE, "1", "use_define_timescale=yes; Time scale: Use defined", ID_TIMESCALE_UNIT, true},
+    {NODE_TIMESCALE, ID_TIMESCALE_DEFINE, "1", "use_define_timescale=yes; +Time scale: Use defined; -Time scale: Use default value", ID_TIMESCALE_UNIT, true},
     {0, ID_TIMESCALE_UNIT, "", "timescale_unit="},
     {0, ID_TIMESCALE_PRECISION, "1ps", "timescale_precision=1ps; +Precision: 1ps"},
     {0, ID_TIMESCALE_UNIT, "10 ns", "timescale_unit=10 ns; +Unit: 10 ns"},
-    {0, ID_TIMESCALE_DEFINE, "0", "use_define_timescale=no; Time scale: Use default value; -Unit: 10 ns; -Precision: 1ps", ID_TIMESCALE_PRECISION, false},
-    {0, ID_CAPACITOR_DEFINE, "1", "use_define_capacitor=yes; Capacitor: Use defined", ID_CAPACITOR_DELAY, true},
+    {0, ID_TIMESCALE_DEFINE, "0", "use_define_timescale=no; +Time scale: Use default value; -Time scale: Use defined; -Unit: 10 ns; -Precision: 1ps", ID_TIMESCALE_PRECISION, false},
+    {0, ID_CAPACITOR_DEFINE, "1", "use_define_capacitor=yes; +Capacitor: Use defined; -Capacitor: Use default value", ID_CAPACITOR_DELAY, true},
     {0, ID_CAPACITOR_SCALE, "2", "capacitor_scale=2; +Scale: 2"},
     {0, ID_CAPACITOR_DELAY, "0.5", "capacitor_delay_coefficient=0.5; +Delais coefficient: 0.5"},
-    {0, ID_CAPACITOR_DEFINE, "0", "use_define_capacitor=no; Capacitor: Use default value; -Scale: 2; -Delais coefficient: 0.5", ID_CAPACITOR_SCALE, false},
-    {NODE_NET_TYPE, ID_NET_TYPE, "bit", "[VHDL]; net_type=bit; Net type: bit"},
-    {0, ID_BUS_TYPE, "bit_vector", "bus_type=bit_vector; Net bus: bit_vector"},
-    {0, ID_ARCHITECTURE_NAME, "RTL", "archi_name=RTL; Architecture name: RTL"},
-    {0, ID_ARCHITECTURE_NAME, "", "archi_name=; Architecture name: Undefined"},
-    {0, ID_CONFIGURATION_PREFIX, "cfg_", "config_prefix=cfg_; Configuration Prefix Name: cfg_"},
-    {0, ID_ACTIVE_LIBRARY, "Generic", "use_lib_section=Generic; Active Library: Generic"},
+    {0, ID_CAPACITOR_DEFINE, "0", "use_define_capacitor=no; +Capacitor: Use default value; -Capacitor: Use defined; -Scale: 2; -Delais coefficient: 0.5", ID_CAPACITOR_SCALE, false},
+    {NODE_NET_TYPE, ID_NET_TYPE, "bit", "[VHDL]; net_type=bit; +Net type: bit; -Net type: Undefined"},
+    {0, ID_BUS_TYPE, "bit_vector", "bus_type=bit_vector; +Net bus: bit_vector; -Net bus: Undefined"},
+    {0, ID_ARCHITECTURE_NAME, "RTL", "archi_name=RTL; +Architecture name: RTL; -Architecture name: Undefined"},
+    {0, ID_ARCHITECTURE_NAME, "", "archi_name=; +Architecture name: Undefined; -Architecture name: RTL"},
+    {0, ID_CONFIGURATION_PREFIX, "cfg_", "config_prefix=cfg_; +Configuration Prefix Name: cfg_; -Configuration Prefix Name: Undefined"},
+    {0, ID_ACTIVE_LIBRARY, "Generic", "use_lib_section=Generic; +Active Library: Generic; -Active Library: Undefined"},
 };
 // clang-format on
 
@@ -110,11 +110,10 @@ TEST_F(FrameTest, EachEditWritesItsKeyAndItsNodesAndReadsBack)
         EXPECT_EQ(wxWindow::FindFocus(), control);
         EXPECT_TRUE(!edit.dependent ||
                     m_frame->FindWindow(edit.dependent)->IsEnabled() == edit.enabled);
-        const std::string shown = Shown(edit.id);
         Scramble(control);
         Rec().saved = true;
         EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }), "");
-        EXPECT_EQ(Shown(edit.id), shown);
+        EXPECT_EQ(Shown(edit.id), edit.value);
     }
 }
 
@@ -130,21 +129,21 @@ TEST_F(FrameTest, VhdlNamesAreStoredAsChosenAndTheActiveLibraryDefined)
     const auto choose = [combo]
     {
         wxUIActionSimulator keys; // opens the list and takes its entry
-        keys.KeyDown(WXK_DOWN, wxMOD_ALT);
-        keys.KeyUp(WXK_DOWN, wxMOD_ALT);
+        keys.Char(WXK_DOWN, wxMOD_ALT);
         for (const wxStopWatch clock; combo->GetValue().empty() && clock.Time() < 5000;)
         {
             keys.Char(WXK_RETURN);
             wxYield();
         }
     };
-    EXPECT_EQ(Changes(choose), "[VHDL]; net_type=std_logic; Net type: std_logic; unsaved");
+    EXPECT_EQ(Changes(choose),
+              "[VHDL]; net_type=std_logic; +Net type: std_logic; -Net type: Undefined; unsaved");
     auto* active = m_frame->FindCtrl<wxComboBox>(ID_ACTIVE_LIBRARY);
     EXPECT_EQ(wxJoin(active->GetStrings(), '|'), "Generic|Work"); // each library once
     Use(ID_ACTIVE_LIBRARY, "work");                               // names compare with case
     Rec().saved = true;
-    EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }), "Active Library: Undefined");
-    EXPECT_FALSE(Rec().use_lib_section.has_value());
+    EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }),
+              "+Active Library: Undefined; -Active Library: work"); // absent, as no line came
 }
 
 // On GTK, wxDirDialog::SetPath only moves the native chooser; GetPath returns the path the user
@@ -196,7 +195,7 @@ TEST_F(FrameTest, LibraryPathsAreAddedOnceAndRemovedFirstFirst)
     list->SetSelection(1); // a cancelled choice leaves the list as a refill does
     wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL));
     EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xe9"}));
-    EXPECT_EQ(Shown(ID_LIBRARY_PATH_LIST), "/x,/dup,/new/d\xc3\xa9");
+    EXPECT_EQ(wxJoin(list->GetStrings(), ',').utf8_string(), "/x,/dup,/new/d\xc3\xa9");
     EXPECT_EQ(Children(NODE_LIBRARIES), "/x|/dup|/new/d\xc3\xa9");
     EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
     EXPECT_FALSE(Rec().saved);

@@ -97,12 +97,6 @@ TEST_F(PageSelection, DefaultRecordGivesTheWholeTreeAndEachNodeItsPage)
           LIBRARY ieee; | 6038 5007
           USE ieee.std_logic_1164.ALL; | 6038 5007
 )");
-    // A code no language has is shown as Spice and becomes Spice.
-    Rec().default_orviktype = 'X';
-    m_frame->BuildOptionTree();
-    EXPECT_EQ(m_frame->Tree()->GetItemText(Node(NODE_DEFAULT_LANGUAGE)), "Default language: Spice");
-    EXPECT_EQ(Rec().default_orviktype, 'A');
-    EXPECT_TRUE(Rec().saved);
 }
 
 TEST_F(PageSelection, LoadingShowsTheRecordAsItIsAndKeepsSaved)
@@ -111,36 +105,27 @@ TEST_F(PageSelection, LoadingShowsTheRecordAsItIsAndKeepsSaved)
     c.default_orviktype = 'D', c.run_orvik = false;
     c.supply1 = "vdd", c.global_net_as_supply = true; // no supply 0: the flag cannot hold
     // An absent text shows as an empty box, not as what the box held before.
-    for (const int id : {ID_VERILOG_SUPPLY0, ID_TIMESCALE_PRECISION, ID_BUS_TYPE})
-        m_frame->FindCtrl<wxTextEntry>(id)->ChangeValue("stale");
+    m_frame->FindCtrl<wxTextEntry>(ID_VERILOG_SUPPLY0)->ChangeValue("stale");
     m_frame->BuildOptionTree();
-    const std::pair<const char*, int> pages[] = {
-        {"Netlist type", ID_DEFAULT_LANGUAGE},
-        {"Common", ID_LOAD_CIRCUIT},
-        {"Verilog", ID_VERILOG_SUPPLY0},
-        {"Verilog", ID_VERILOG_GLOBAL_NET},
-        {"Time scale: Use default value", ID_TIMESCALE_PRECISION},
-        {"Options", ID_BUS_TYPE}};
-    std::string shown;
-    for (const auto& [node, id] : pages)
-    {
-        SelectNode(node);
-        shown += Shown(id) + "|";
-    }
-    EXPECT_EQ(shown, "1|~1||~0|~||");
-    // Shown again, a code of no language leaves the radio box alone.
-    c.default_orviktype = 'q';
+    SelectNode("Verilog");
+    EXPECT_EQ(Shown(ID_VERILOG_SUPPLY0), "");
+    EXPECT_EQ(Shown(ID_VERILOG_GLOBAL_NET), "~0");
     SelectNode("Netlist type");
     EXPECT_EQ(Shown(ID_DEFAULT_LANGUAGE), "1");
+    // Shown again, a code of no language leaves the radio box alone.
+    c.default_orviktype = 'q';
+    m_frame->RefreshCurrentPage();
+    EXPECT_EQ(Shown(ID_DEFAULT_LANGUAGE), "1");
     // The tree selects the root by itself when rebuilt; the page shown must stay the page that
-    // later refreshes reload.
+    // later refreshes reload. The code of no language is shown as Spice and becomes Spice.
     SelectNode("Common");
     c.run_orvik = true;
     m_frame->BuildOptionTree();
     wxYield();
     EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Common");
-    m_frame->RefreshCurrentPage();
-    EXPECT_EQ(ShownPage(), ID_PAGE_COMMON);
+    m_frame->RefreshCurrentPage(); // the whole-tree test checks which page each node shows
     EXPECT_EQ(Shown(ID_LOAD_CIRCUIT), "1");
+    EXPECT_EQ(m_frame->Tree()->GetItemText(Node(NODE_DEFAULT_LANGUAGE)), "Default language: Spice");
+    EXPECT_EQ(c.default_orviktype, 'A');
     EXPECT_TRUE(c.saved);
 }

@@ -2,12 +2,8 @@
 
 #include "app/config_tool.h"
 #include "config/ini_file.h"
-#include "tests/test_guards.h"
 
-#include <wx/app.h>
 #include <wx/checkbox.h>
-#include <wx/init.h>
-#include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
@@ -69,8 +65,6 @@ std::string FrameTest::Shown(int id) const
         value << radio->GetSelection();
     else if (auto* entry = dynamic_cast<wxTextEntry*>(control))
         value = entry->GetValue();
-    else if (auto* list = dynamic_cast<wxListBox*>(control))
-        value = wxJoin(list->GetStrings(), ',');
     return ((control && control->IsEnabled() ? "" : "~") + value).utf8_string();
 }
 
@@ -128,22 +122,12 @@ std::string FrameTest::Changes(const std::function<void()>& action)
     for (std::string line; std::getline(file, line);)
         if (fileBefore.find("\n" + line + "\n") == std::string::npos)
             changes += "; " + line;
-    // Takes from `gone` the first label that `same` pairs with `label`; false when none.
-    const auto take = [&gone](const std::string& label, const auto& same)
-    {
-        const auto found = std::find_if(gone.begin(), gone.end(),
-                                        [&](const std::string& old) { return same(old, label); });
-        return found != gone.end() && (gone.erase(found), true);
-    };
-    std::vector<std::string> came;
+    // A rewritten label is one that went and one that came.
     for (const std::string& label : labels())
-        if (!take(label, std::equal_to<>()))
-            came.push_back(label);
-    // A label that kept the text before its value is the same node, rewritten.
-    const auto sameName = [](const std::string& old, const std::string& label)
-    { return old.substr(0, old.find(": ")) == label.substr(0, label.find(": ")); };
-    for (const std::string& label : came)
-        changes += (take(label, sameName) ? "; " : "; +") + label;
+        if (const auto old = std::find(gone.begin(), gone.end(), label); old != gone.end())
+            gone.erase(old);
+        else
+            changes += "; +" + label;
     for (const std::string& label : gone)
         changes += "; -" + label;
     if (saved && !Rec().saved)
@@ -154,18 +138,4 @@ std::string FrameTest::Changes(const std::function<void()>& action)
 std::string FrameTest::StatusText() const
 {
     return m_frame->GetStatusBar()->GetStatusText(0).utf8_string();
-}
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp); // the toolkit alone: each test opens its own window
-    const wxInitializer toolkit(argc, argv);
-    if (!toolkit.IsOk())
-    {
-        fprintf(stderr, "cannot start the GUI (is there a display?)\n");
-        return 1;
-    }
-    InstallTestGuards();
-    return RUN_ALL_TESTS();
 }

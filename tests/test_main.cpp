@@ -1,0 +1,48 @@
+// The main of every test program. In the program a wx assert or a logged warning is a message box
+// the user never asked for; in the tests either one fails the test that caused it.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <cstdio>
+
+namespace
+{
+
+class FailingLog : public wxLog
+{
+  protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            ADD_FAILURE() << "logged: " << msg.utf8_str().data();
+    }
+};
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE() << "wx assert " << file.utf8_str().data() << ":" << line << " in "
+                  << func.utf8_str().data() << ": " << cond.utf8_str().data() << " "
+                  << msg.utf8_str().data();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // The toolkit alone (wxBase alone where wxUSE_GUI=0): each GUI test opens its own window.
+    wxApp::SetInstance(new wxApp);
+    const wxInitializer wx(argc, argv);
+    if (!wx.IsOk())
+    {
+        fprintf(stderr, "cannot start wx (is there a display?)\n");
+        return 1;
+    }
+    wxSetAssertHandler(FailOnAssert);
+    delete wxLog::SetActiveTarget(new FailingLog);
+    return RUN_ALL_TESTS();
+}
