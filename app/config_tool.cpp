@@ -35,6 +35,18 @@ bool ConfigTool::OnInit()
     return true;
 }
 
+std::vector<char*> ConfigTool::TakePathArgument(int argc, char** argv)
+{
+    std::vector<char*> toolkitArgs(argv, argv + argc);
+    if (argc > 1)
+    {
+        s_pathArgument = argv[1];
+        toolkitArgs.erase(toolkitArgs.begin() + 1);
+    }
+    toolkitArgs.push_back(nullptr);
+    return toolkitArgs;
+}
+
 int ConfigTool::OnExit()
 {
     wxApp::OnExit();

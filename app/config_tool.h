@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class ConfigFrame;
 
@@ -16,8 +17,10 @@ class ConfigTool : public wxApp
     bool OnInit() override;
     int OnExit() override;
 
-    // The configuration file named on the command line, as the bytes of its name.
-    static void SetPathArgument(const std::string& path) { s_pathArgument = path; }
+    // Keeps the configuration path of the command line as it is: a file name is bytes, and wx
+    // would drop one that the locale cannot decode. Gives the arguments left for the toolkit,
+    // ending in a null pointer.
+    static std::vector<char*> TakePathArgument(int argc, char** argv);
 
   private:
     static inline std::optional<std::string> s_pathArgument;

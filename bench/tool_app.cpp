@@ -17,7 +17,7 @@ class PatternShown : public ConfigTool
     {
         if (!ConfigTool::OnInit())
             return false;
-        if (argc > 2 && argv[2] == "pattern")
+        if (argc > 1 && argv[1] == "pattern")
             if (auto* frame = dynamic_cast<ConfigFrame*>(GetTopWindow()))
                 if (wxTreeCtrl* tree = frame->Tree())
                 {
@@ -38,6 +38,8 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
-    wxEntry(argc, argv);
+    std::vector<char*> toolkitArgs = ConfigTool::TakePathArgument(argc, argv);
+    int toolkitCount = int(toolkitArgs.size()) - 1;
+    wxEntry(toolkitCount, toolkitArgs.data());
     return 0;
 }

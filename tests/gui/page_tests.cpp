@@ -139,7 +139,7 @@ TEST_F(FrameTest, VhdlNamesAreStoredAsChosenAndTheActiveLibraryDefined)
     EXPECT_EQ(Changes(choose),
               "[VHDL]; net_type=std_logic; +Net type: std_logic; -Net type: Undefined; unsaved");
     auto* active = m_frame->FindCtrl<wxComboBox>(ID_ACTIVE_LIBRARY);
-    m_frame->RefreshCurrentPage(); // filled again
+    m_frame->RefreshCurrentPage();                                // filled again
     EXPECT_EQ(wxJoin(active->GetStrings(), '|'), "Generic|Work"); // each library once
     Use(ID_ACTIVE_LIBRARY, "work");                               // names compare with case
     Rec().saved = true;
