@@ -40,7 +40,10 @@ bool ConfigFrame::LoadConfig(const wxString& path)
     std::string bytes;
     wxString reason;
     if (ReadFileBytes(path, bytes, reason))
-        reason = IniTextFault(bytes);
+    {
+        wxLogNull quiet;
+        reason = ReadIniBytes(bytes, *m_config);
+    }
     if (!reason.empty())
     {
         SetStatusText(
@@ -49,10 +52,6 @@ bool ConfigFrame::LoadConfig(const wxString& path)
     }
     m_config->file_path = WxToPath(name.GetFullPath());
     m_config->config_name = WxToPath(name.GetFullName());
-    {
-        wxLogNull quiet;
-        ReadIniBytes(bytes, *m_config);
-    }
     ResetLibraryEditor();
     RefreshCurrentPage();
     BuildOptionTree();

@@ -99,15 +99,21 @@ class AssertsSilenced
     wxAssertHandler_t m_previous;
 };
 
+// Parses decoded text.
+std::unique_ptr<wxFileConfig> ParseText(const std::string& text)
+{
+    wxLogNull quiet;
+    const AssertsSilenced silenced;
+    wxMemoryInputStream in(text.data(), text.size());
+    return std::make_unique<wxFileConfig>(in, wxConvISO8859_1);
+}
+
 } // namespace
 
 std::unique_ptr<wxFileConfig> ParseIni(std::string bytes)
 {
     DecodeText(bytes);
-    wxLogNull quiet;
-    const AssertsSilenced silenced;
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    return std::make_unique<wxFileConfig>(in, wxConvISO8859_1);
+    return ParseText(bytes);
 }
 
 std::string FormatIni(const ConfigRecord& record)
@@ -123,11 +129,14 @@ std::string FormatIni(const ConfigRecord& record)
     return bytes;
 }
 
-void ReadIniBytes(const std::string& bytes, ConfigRecord& record)
+wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record)
 {
-    const auto ini = ParseIni(bytes);
+    std::string text = bytes;
+    const wxString fault = DecodeText(text);
+    if (!fault.empty())
+        return fault;
+    const auto ini = ParseText(text);
     wxLogNull quiet;
     record.ReadIni(*ini);
+    return fault;
 }
-
-wxString IniTextFault(std::string bytes) { return DecodeText(bytes); }

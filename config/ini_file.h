@@ -14,12 +14,11 @@ std::unique_ptr<wxFileConfig> ParseIni(std::string bytes);
 // The bytes of the file that the record writes.
 std::string FormatIni(const ConfigRecord& record);
 
-// Why the bytes cannot be the text of a configuration, and where: a NUL byte, or a UTF-16 file
-// that does not decode. "" when they can: ParseIni would otherwise take part of them as all.
-wxString IniTextFault(std::string bytes);
-
-// Reads the file's bytes into the record, as ParseIni parses them.
-void ReadIniBytes(const std::string& bytes, ConfigRecord& record);
+// Reads the file's bytes into the record, as ParseIni parses them, and returns "". Bytes that
+// cannot be the text of a configuration (a NUL byte, a UTF-16 file that does not decode) would be
+// taken in part for the whole: the record is then left as it was, and the return says why and
+// where.
+wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record);
 
 // Why a library could not be saved under `name` next to the record's other libraries and read
 // back as the same library. Each library is an INI group named after it, and the INI class

@@ -182,7 +182,10 @@ TEST(IniFormat, HostileFilesNeverCrashAndReadBackAsTheyAreWritten)
     // What the values read as is checked above; here only the record's file must read as itself.
     for (const std::string& file : files)
     {
-        const std::string written = FormatIni(Read(file));
+        R record;
+        if (!ReadIniBytes(file, record).empty())
+            continue; // refused, so nothing was read
+        const std::string written = FormatIni(record);
         ASSERT_EQ(FormatIni(Read(written)), written);
     }
 }
@@ -203,5 +206,10 @@ TEST(IniFormat, BytesThatCannotBeTextAreTold)
         {le + std::string("=\0\x3D\xD8\x00\xDE", 6), ""},                            // a whole pair
         {"[Defaults]\n" + std::string(10'000'000, 'x') + "\njunk\n[Unknown]\nr\xE9v=1\n", ""}};
     for (const auto& [file, fault] : files)
-        EXPECT_EQ(IniTextFault(file), fault) << testing::PrintToString(file.substr(0, 20));
+    {
+        R record;
+        record.spice = true;
+        EXPECT_EQ(ReadIniBytes(file, record), fault) << testing::PrintToString(file.substr(0, 20));
+        EXPECT_EQ(record.spice, *fault != 0) << "only a refused file leaves it as it was";
+    }
 }
