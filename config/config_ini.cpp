@@ -2,6 +2,7 @@
 #include "config_record.h"
 
 #include "ini_file.h"
+#include "ini_text.h"
 #include "text_conv.h"
 
 #include <wx/confbase.h>
@@ -15,6 +16,8 @@
 
 namespace
 {
+
+unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
 using FieldRef =
     std::variant<bool ConfigRecord::*, char ConfigRecord::*, std::string ConfigRecord::*,
@@ -89,29 +92,46 @@ constexpr const char* LIBRARY_PATH_GROUP = "Library_path";
 constexpr const char* RESERVED_GROUPS[] = {"Defaults", "Spice", "Verilog", "VHDL",
                                            LIBRARY_PATH_GROUP};
 
-bool IsReserved(const wxString& group)
+bool IsReserved(const std::string& group, const IniNameFold& fold)
 {
     return std::any_of(std::begin(RESERVED_GROUPS), std::end(RESERVED_GROUPS),
-                       [&](const char* name) { return group.IsSameAs(name, false); });
+                       [&](const char* name) { return fold.Same(group, name); });
 }
 
-bool IsYes(const wxString& value) { return value.IsSameAs("yes", false); }
+// No character outside ASCII lowers to an ASCII letter.
+bool IsYes(const std::string& value)
+{
+    return value.size() == 3 && std::tolower(Byte(value[0])) == 'y' &&
+           std::tolower(Byte(value[1])) == 'e' && std::tolower(Byte(value[2])) == 's';
+}
 
 // The first character, when it is one of the table's letters.
-char CodeLetterOf(const wxString& value, const CodeTable& codes, char missing)
+char CodeLetterOf(const std::string& value, const CodeTable& codes, char missing)
 {
-    if (!value.empty() && value[0].IsAscii() && codes.ItemOf(char(value[0])) >= 0)
-        return char(value[0]);
-    return missing;
+    return !value.empty() && codes.ItemOf(value[0]) >= 0 ? value[0] : missing;
 }
 
-void ReadKey(wxConfigBase& ini, const Key& key, ConfigRecord& record)
+// A value as the INI class reads it, environment variables expanded. Only a '$' or a backslash
+// can change anything, and most values have neither.
+std::string Expanded(const std::string& value)
+{
+    if (value.find_first_of("$\\") == std::string::npos)
+        return value;
+    return IniToBytes(wxExpandEnvVars(BytesToIni(value)));
+}
+
+const std::string* ValueOf(const IniText& ini, const IniGroup* group, const char* key)
+{
+    const IniEntry* entry = group ? group->Find(key, ini.Fold()) : nullptr;
+    return entry ? &entry->value : nullptr;
+}
+
+void ReadKey(const IniText& ini, const IniGroup* group, const Key& key, ConfigRecord& record)
 {
     if (!key.missing)
         return;
-    wxString value;
-    if (!ini.Read(key.name, &value))
-        value = key.missing;
+    const std::string* stored = ValueOf(ini, group, key.name);
+    const std::string value = stored ? Expanded(*stored) : key.missing;
     std::visit(
         [&](auto member)
         {
@@ -121,7 +141,7 @@ void ReadKey(wxConfigBase& ini, const Key& key, ConfigRecord& record)
             else if constexpr (std::is_same_v<Field, char>)
                 record.*member = CodeLetterOf(value, *key.codes, key.missing[0]);
             else
-                record.*member = IniToBytes(value);
+                record.*member = value;
         },
         key.field);
 }
@@ -149,17 +169,17 @@ void WriteKey(wxConfigBase& ini, const Key& key, const ConfigRecord& record)
 }
 
 // The tool writes the setting as show_in_orvik; files of other origins may carry load_circuit.
-bool ReadLoadCircuit(wxConfigBase& ini)
+bool ReadLoadCircuit(const IniText& ini, const IniGroup* group)
 {
-    wxString value;
-    if (ini.Read(LOAD_CIRCUIT_KEY, &value) || ini.Read("load_circuit", &value))
-        return IsYes(value);
-    return false;
+    const std::string* value = ValueOf(ini, group, LOAD_CIRCUIT_KEY);
+    if (!value)
+        value = ValueOf(ini, group, "load_circuit");
+    return value && IsYes(Expanded(*value));
 }
 
-// The number of a key made of the prefix (in any case, as the INI class matches keys) and
-// decimal digits, without its leading zeros; false for any other key.
-bool KeyNumber(const wxString& key, const char* prefix, std::string& number)
+// The number of a key made of the prefix (in any case) and decimal digits, without its leading
+// zeros; false for any other key.
+bool KeyNumber(const std::string& key, const char* prefix, std::string& number)
 {
     const size_t length = std::strlen(prefix);
     if (key.length() <= length)
@@ -167,70 +187,59 @@ bool KeyNumber(const wxString& key, const char* prefix, std::string& number)
     number.clear();
     for (size_t i = 0; i < key.length(); ++i)
     {
-        const wxUniChar c = key[i];
+        const char c = key[i];
         if (i < length)
         {
-            if (!c.IsAscii() || std::tolower(static_cast<char>(c)) != prefix[i])
+            if (std::tolower(Byte(c)) != prefix[i])
                 return false;
         }
         else if (c < '0' || c > '9')
             return false;
         else if (c != '0' || !number.empty())
-            number.push_back(static_cast<char>(c));
+            number.push_back(c);
     }
     return true;
 }
 
-// Every value of the current group, in the order the entries were written. The INI class
-// enumerates keys in name order, which puts "path10" before "path2"; the order is the user's, so
-// numbered keys come first, by number (of any length), and any others follow in the class's order.
-std::vector<std::string> ReadValues(wxConfigBase& ini, const char* prefix)
+// Every value of the group, in the order the entries were written. The INI class enumerates keys
+// in name order, which puts "path10" before "path2"; the order is the user's, so numbered keys
+// come first, by number (of any length), and any others follow in the class's order.
+std::vector<std::string> ReadValues(const IniText& ini, const IniGroup* group, const char* prefix)
 {
+    if (!group)
+        return {};
     struct Entry
     {
         bool numbered;
         std::string number;
-        std::string value;
+        const IniEntry* entry;
     };
-    std::vector<Entry> entries;
-    entries.reserve(ini.GetNumberOfEntries());
-    // Expanding copies every value, and only a value with a '$', '%' or backslash can change:
-    // the others are read as they stand.
-    const bool expand = ini.IsExpandingEnvVars();
-    ini.SetExpandEnvVars(false);
-    wxString key, value;
-    long cookie = 0;
-    for (bool more = ini.GetFirstEntry(key, cookie); more; more = ini.GetNextEntry(key, cookie))
+    const std::vector<IniEntry>& entries = group->Entries();
+    std::vector<Entry> order;
+    order.reserve(entries.size());
+    for (const IniEntry& entry : entries)
     {
-        Entry entry;
-        entry.numbered = KeyNumber(key, prefix, entry.number);
-        ini.Read(key, &value);
-        if (expand && std::any_of(value.wx_str(), value.wx_str() + value.length(),
-                                  [](wchar_t c) { return c == '$' || c == '%' || c == '\\'; }))
-            value = wxExpandEnvVars(value);
-        entry.value = IniToBytes(value);
-        entries.push_back(std::move(entry));
+        Entry item{false, {}, &entry};
+        item.numbered = KeyNumber(entry.name, prefix, item.number);
+        order.push_back(std::move(item));
     }
-    ini.SetExpandEnvVars(expand);
-    // Sorting positions, not entries, moves no text.
-    std::vector<size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t left, size_t right)
-                     {
-                         const Entry& a = entries[left];
-                         const Entry& b = entries[right];
-                         if (a.numbered != b.numbered || !a.numbered)
-                             return a.numbered && !b.numbered;
-                         if (a.number.length() != b.number.length())
-                             return a.number.length() < b.number.length();
-                         return a.number < b.number;
-                     });
+    const IniNameFold& fold = ini.Fold();
+    std::sort(order.begin(), order.end(),
+              [&](const Entry& a, const Entry& b)
+              {
+                  if (a.numbered != b.numbered)
+                      return a.numbered;
+                  if (a.numbered && a.number.length() != b.number.length())
+                      return a.number.length() < b.number.length();
+                  if (a.numbered && a.number != b.number)
+                      return a.number < b.number;
+                  return fold.Key(a.entry->name) < fold.Key(b.entry->name);
+              });
 
     std::vector<std::string> values;
-    values.reserve(entries.size());
-    for (const size_t index : order)
-        values.push_back(std::move(entries[index].value));
+    values.reserve(order.size());
+    for (const Entry& item : order)
+        values.push_back(Expanded(item.entry->value));
     return values;
 }
 
@@ -275,43 +284,30 @@ void ConfigRecord::WriteIni(wxConfigBase& ini) const
     ini.SetPath("/");
 }
 
-void ConfigRecord::ReadIni(wxConfigBase& ini)
+void ConfigRecord::ReadIni(const IniText& ini)
 {
-    ini.SetPath(wxString("/") + LIBRARY_PATH_GROUP);
-    library_paths = ReadValues(ini, "path");
+    library_paths = ReadValues(ini, ini.Find(LIBRARY_PATH_GROUP), "path");
 
     for (const Group& group : Groups())
     {
-        ini.SetPath(group.path);
+        const IniGroup* found = ini.Find(group.path + 1);
         for (const Key& key : group.keys)
-            ReadKey(ini, key, *this);
+            ReadKey(ini, found, key, *this);
         if (group.path == Groups().front().path)
-            load_circuit = ReadLoadCircuit(ini);
+            load_circuit = ReadLoadCircuit(ini, found);
     }
-
-    ini.SetPath("/");
-    std::vector<wxString> libraries;
-    wxString group;
-    long cookie = 0;
-    for (bool more = ini.GetFirstGroup(group, cookie); more; more = ini.GetNextGroup(group, cookie))
-        if (!IsReserved(group))
-            libraries.push_back(group);
 
     library_definitions.clear();
-    for (const wxString& library : libraries)
-    {
-        ini.SetPath("/" + library);
-        const std::string name = IniToBytes(library);
-        for (std::string& line : ReadValues(ini, "line"))
-            AddLibraryLine(name, std::move(line));
-    }
-    ini.SetPath("/");
+    for (const IniGroup& library : ini.Groups())
+        if (!IsReserved(library.Name(), ini.Fold()))
+            for (std::string& line : ReadValues(ini, &library, "line"))
+                AddLibraryLine(library.Name(), std::move(line));
 }
 
 LibraryNameFault CheckLibraryName(const ConfigRecord& record, const std::string& name)
 {
-    const wxString group = BytesToIni(name);
-    if (IsReserved(group))
+    const IniNameFold fold;
+    if (IsReserved(name, fold))
         return LibraryNameFault::Reserved;
     if (name.find('/') != std::string::npos)
         return LibraryNameFault::Slash;
@@ -321,7 +317,7 @@ LibraryNameFault CheckLibraryName(const ConfigRecord& record, const std::string&
     ForEachLibrary(record.library_definitions,
                    [&](const std::string& other, auto, auto)
                    {
-                       twin = twin || (other != name && BytesToIni(other).IsSameAs(group, false));
+                       twin = twin || (other != name && fold.Same(other, name));
                        if (other != name)
                            trial.AddLibraryLine(other, "-");
                    });

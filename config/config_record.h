@@ -5,6 +5,7 @@
 #include <vector>
 
 class wxConfigBase;
+class IniText;
 
 // Ordered library directories and files, in the user's order.
 using LibraryPathList = std::vector<std::string>;
@@ -119,6 +120,6 @@ struct ConfigRecord
     void AddLibraryLine(const std::string& name, std::string line);
     void RemoveLibrary(const std::string& name);
 
-    void ReadIni(wxConfigBase& ini);
+    void ReadIni(const IniText& ini);
     void WriteIni(wxConfigBase& ini) const;
 };

@@ -1,6 +1,7 @@
 #include "ini_file.h"
 
 #include "config_record.h"
+#include "ini_text.h"
 
 #include <wx/fileconf.h>
 #include <wx/log.h>
@@ -85,36 +86,7 @@ wxString DecodeText(std::string& bytes)
     return fault;
 }
 
-// The INI class asserts on some malformed files (a key with no name, a nested group seen twice)
-// and then goes on parsing; in this program an assert would be a dialog the user never asked for.
-class AssertsSilenced
-{
-  public:
-    AssertsSilenced() : m_previous(wxSetAssertHandler(nullptr)) {}
-    ~AssertsSilenced() { wxSetAssertHandler(m_previous); }
-    AssertsSilenced(const AssertsSilenced&) = delete;
-    AssertsSilenced& operator=(const AssertsSilenced&) = delete;
-
-  private:
-    wxAssertHandler_t m_previous;
-};
-
-// Parses decoded text.
-std::unique_ptr<wxFileConfig> ParseText(const std::string& text)
-{
-    wxLogNull quiet;
-    const AssertsSilenced silenced;
-    wxMemoryInputStream in(text.data(), text.size());
-    return std::make_unique<wxFileConfig>(in, wxConvISO8859_1);
-}
-
 } // namespace
-
-std::unique_ptr<wxFileConfig> ParseIni(std::string bytes)
-{
-    DecodeText(bytes);
-    return ParseText(bytes);
-}
 
 std::string FormatIni(const ConfigRecord& record)
 {
@@ -135,8 +107,7 @@ wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record)
     const wxString fault = DecodeText(text);
     if (!fault.empty())
         return fault;
-    const auto ini = ParseText(text);
-    wxLogNull quiet;
-    record.ReadIni(*ini);
+    wxLogNull quiet; // a variable's missing bracket is no news to the user
+    record.ReadIni(IniText(text));
     return fault;
 }

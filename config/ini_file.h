@@ -1,20 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-class wxFileConfig;
 class wxString;
 struct ConfigRecord;
-
-// Parses INI file bytes as a text editor may have left them: a byte-order mark, Windows or
-// old Mac line ends, UTF-16. Never logs, never fails: junk yields an empty or partial object.
-std::unique_ptr<wxFileConfig> ParseIni(std::string bytes);
 
 // The bytes of the file that the record writes.
 std::string FormatIni(const ConfigRecord& record);
 
-// Reads the file's bytes into the record, as ParseIni parses them, and returns "". Bytes that
+// Reads the file's bytes into the record and returns "": bytes as a text editor may have left
+// them (a byte-order mark, Windows or old Mac line ends, UTF-16), junk lines skipped. Bytes that
 // cannot be the text of a configuration (a NUL byte, a UTF-16 file that does not decode) would be
 // taken in part for the whole: the record is then left as it was, and the return says why and
 // where.

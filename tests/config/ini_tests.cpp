@@ -1,12 +1,14 @@
 #include "config/config_record.h"
 #include "config/ini_file.h"
 #include "tests/config/library_print.h"
+#include "tests/ini_class.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/string.h>
 
 #include <algorithm>
+#include <clocale>
 #include <random>
 #include <regex>
 
@@ -159,17 +161,23 @@ TEST(IniFormat, EditorArtefactsReadAsTheAuthorMeant)
         EXPECT_EQ(FormatIni(Read(file)), meant) << testing::PrintToString(file);
 }
 
-TEST(IniFormat, HostileFilesNeverCrashAndReadBackAsTheyAreWritten)
+// The tool reads files itself, for speed; the INI class, which writes them and which the netlister
+// shares, must read each the same way, in the program's locale and in one that lowers more
+// letters.
+TEST(IniFormat, HostileFilesReadAsTheIniClassReadsThemNeverCrashAndReadBackAsWritten)
 {
     // clang-format off
     std::vector<std::string> files = {"", std::string(1, '\0'), "[", "]", "=", "[]\n=\n==x\n",
         "[a/b]\nq=2\n[a]\nx=1\n[a/b]\nr=3\n", "[a/../Defaults]\nspice=yes\n[Defaults]\nflat=yes\n",
         "[..]\nline0=x\n[.]\n[/]\n[//]\n", "[Defaults\nspice=yes\n", "\xFF\xFE\x01", "\xFE\xFF",
+        "[W]\n!line0=a\nline0=b\n!!x=c\n!x=d\n", "[\xC9t\xE9]\nline0=a\n[\xE9T\xC9]\nLINE0=b\n",
+        "[w\\]x]\n a\\ \\=b = \"\\ q\\\"\"r\" \n\tk\t=\t v\\z\\n\\\n[x] ;c\n k = \"\n",
         "[Library_path]\npath0=" + std::string(2'000'000, 'x') + "\n",
         "[" + std::string(100'000, 'L') + "]\nline0=y\n"};
     // The pieces INI syntax is made of, in any order; then plain random bytes.
     const std::string pieces[] = {"[", "]", "/", "=", "..", "\n", "\r", "\\", "\"", ";", "#", "$",
-        "a", "B", " ", {"\0", 1}, "\xEF\xBB\xBF", "Defaults", "Library_path", "line0", "path1"};
+        "a", "B", " ", "\t", "\xC9", "\xE9", {"\0", 1}, "\xEF\xBB\xBF", "Defaults", "Library_path",
+        "line0", "path1"};
     // clang-format on
     std::mt19937 random(4711);
     for (int i = 0; i < 3200; ++i)
@@ -179,6 +187,19 @@ TEST(IniFormat, HostileFilesNeverCrashAndReadBackAsTheyAreWritten)
             file += i < 3000 ? pieces[random() % std::size(pieces)] : std::string{char(random())};
         files.push_back(file);
     }
+    const std::string programLocale = setlocale(LC_CTYPE, nullptr);
+    for (const char* locale : {programLocale.c_str(), "C.UTF-8"})
+    {
+        ASSERT_TRUE(setlocale(LC_CTYPE, locale));
+        for (const std::string& file : files)
+        {
+            if (file.find('\0') != std::string::npos)
+                continue; // where the class stops reading
+            ASSERT_EQ(TextView(file), ClassView(file))
+                << locale << ": " << testing::PrintToString(file);
+        }
+    }
+    setlocale(LC_CTYPE, programLocale.c_str());
     // What the values read as is checked above; here only the record's file must read as itself.
     for (const std::string& file : files)
     {

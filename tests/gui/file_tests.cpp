@@ -3,10 +3,10 @@
 #include "tests/gui/gui_test.h"
 
 #include "config/ini_file.h"
+#include "tests/ini_class.h"
 #include "tests/test_files.h"
 
 #include <wx/app.h>
-#include <wx/fileconf.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/toolbar.h>
@@ -164,7 +164,7 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
         EXPECT_EQ(ReadFile(m_dir / "first.ini"), c.state & GONE ? "" : HAND_WRITTEN);
     else // rewritten from the record: with the change, or with the file's values after No
     {
-        const auto file = ParseIni(ReadFile(m_dir / "first.ini"));
+        const auto file = IniClass(ReadFile(m_dir / "first.ini"));
         EXPECT_EQ("generate=" + file->Read("/Defaults/generate", "-") +
                       " flat_busses=" + file->Read("/Defaults/flat_busses", "-"),
                   c.file);

@@ -1,12 +1,10 @@
 // The hand-off as the netlister sees it: the built program started with a configuration file in
 // its own process, driven by real X input, judged by its exit status and the file alone.
-#include "config/ini_file.h"
 #include "resources/image_data.h"
+#include "tests/ini_class.h"
 #include "tests/test_files.h"
 
 #include <gtest/gtest.h>
-
-#include <wx/fileconf.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -116,7 +114,7 @@ TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGene
         ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool failed";
     };
     EXPECT_EQ(RunToEnd({PROGRAM, file.c_str()}, click), 0) << "raw wait status; none: did not end";
-    EXPECT_EQ(ParseIni(ReadFile(file))->Read("/Defaults/generate", "-"), "yes");
+    EXPECT_EQ(IniClass(ReadFile(file))->Read("/Defaults/generate", "-"), "yes");
 }
 
 } // namespace

@@ -1,0 +1,193 @@
+#include "ini_text.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace
+{
+
+unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+
+// A name as the file writes it, its backslashes undone; one at the very end is dropped.
+std::string UnescapeName(std::string_view raw)
+{
+    std::string name;
+    name.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i)
+    {
+        if (raw[i] == '\\' && ++i == raw.size())
+            break;
+        name += raw[i];
+    }
+    return name;
+}
+
+// A value as the file writes it: in quotes when it starts with a blank or a quote, with \n, \r,
+// \t, \\ and \" for those characters. The class drops any other escape, backslash and all, and
+// every quote of a quoted value.
+std::string UnescapeValue(std::string_view raw)
+{
+    std::string value;
+    value.reserve(raw.size());
+    const bool quoted = !raw.empty() && raw[0] == '"';
+    for (size_t i = quoted ? 1 : 0; i < raw.size(); ++i)
+    {
+        const char c = raw[i];
+        if (c == '\\')
+        {
+            if (++i == raw.size())
+                break;
+            const size_t escape = std::string_view("nrt\\\"").find(raw[i]);
+            if (escape != std::string_view::npos)
+                value += "\n\r\t\\\""[escape];
+        }
+        else if (c != '"' || !quoted)
+            value += c;
+    }
+    return value;
+}
+
+// The parts of a group path, "." and empty parts left out and ".." taking back the part before.
+std::vector<std::string_view> PathParts(std::string_view path)
+{
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= path.size())
+    {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        if (part == "..")
+        {
+            if (!parts.empty())
+                parts.pop_back();
+        }
+        else if (!part.empty() && part != ".")
+            parts.push_back(part);
+        start = end + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+IniNameFold::IniNameFold()
+{
+    // Each byte's lowered character, ranked among all 256 of them: the ranks compare as the
+    // characters do.
+    wint_t lowered[256];
+    for (unsigned c = 0; c < 256; ++c)
+        lowered[c] = std::towlower(static_cast<wint_t>(c));
+    std::vector<wint_t> order(std::begin(lowered), std::end(lowered));
+    std::sort(order.begin(), order.end());
+    order.erase(std::unique(order.begin(), order.end()), order.end());
+    for (unsigned c = 0; c < 256; ++c)
+        m_rank[c] = static_cast<unsigned char>(
+            std::lower_bound(order.begin(), order.end(), lowered[c]) - order.begin());
+}
+
+std::string IniNameFold::Key(std::string_view name) const
+{
+    std::string key(name.size(), '\0');
+    for (size_t i = 0; i < name.size(); ++i)
+        key[i] = static_cast<char>(m_rank[Byte(name[i])]);
+    return key;
+}
+
+const IniEntry* IniGroup::Find(std::string_view name, const IniNameFold& fold) const
+{
+    const auto found = m_index.find(fold.Key(name));
+    return found == m_index.end() ? nullptr : &m_entries[found->second];
+}
+
+IniText::IniText(std::string_view text)
+{
+    bool blank[256];
+    for (unsigned c = 0; c < 256; ++c)
+        blank[c] = std::iswspace(static_cast<wint_t>(c)) != 0;
+    const auto isBlank = [&](char c) { return blank[Byte(c)]; };
+
+    size_t current = NONE; // entries outside a top group are not kept
+    for (size_t start = 0; start < text.size();)
+    {
+        size_t end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        const std::string_view line = text.substr(start, end - start);
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+
+        size_t p = 0;
+        while (p < line.size() && isBlank(line[p]))
+            ++p;
+        if (p == line.size() || line[p] == ';' || line[p] == '#')
+            continue;
+
+        size_t q = p;
+        if (line[p] == '[')
+        {
+            // A header without its "]" is skipped; what follows the "]" is ignored.
+            while (++q < line.size() && line[q] != ']')
+                q += line[q] == '\\';
+            if (q < line.size())
+                current = Open(UnescapeName(line.substr(p + 1, q - p - 1)));
+            continue;
+        }
+
+        while (q < line.size() && line[q] != '=')
+            q += line[q] == '\\' ? 2 : 1;
+        if (q >= line.size() || current == NONE)
+            continue; // no "=", or nowhere the record reads
+        size_t nameEnd = q;
+        while (nameEnd > p && Byte(line[nameEnd - 1]) < 127 && isBlank(line[nameEnd - 1]))
+            --nameEnd;
+        std::string name = UnescapeName(line.substr(p, nameEnd - p));
+        size_t v = q + 1;
+        while (v < line.size() && isBlank(line[v]))
+            ++v;
+
+        IniGroup& group = m_groups[current];
+        const auto found = group.m_index.find(m_fold.Key(name));
+        if (found != group.m_index.end())
+        {
+            IniEntry& entry = group.m_entries[found->second];
+            if (!entry.immutable)
+                entry.value = UnescapeValue(line.substr(v));
+            continue;
+        }
+        IniEntry entry;
+        entry.immutable = !name.empty() && name[0] == '!';
+        entry.name = entry.immutable ? name.substr(1) : std::move(name);
+        entry.value = UnescapeValue(line.substr(v));
+        group.m_index.emplace(m_fold.Key(entry.name), group.m_entries.size());
+        group.m_entries.push_back(std::move(entry));
+    }
+
+    std::vector<std::pair<std::string, size_t>> order(m_index.begin(), m_index.end());
+    std::sort(order.begin(), order.end());
+    std::vector<IniGroup> groups;
+    groups.reserve(order.size());
+    for (auto& [key, index] : order)
+    {
+        m_index[key] = groups.size();
+        groups.push_back(std::move(m_groups[index]));
+    }
+    m_groups = std::move(groups);
+}
+
+size_t IniText::Open(std::string_view path)
+{
+    const std::vector<std::string_view> parts = PathParts(path);
+    if (parts.empty())
+        return NONE;
+    const auto [at, added] = m_index.emplace(m_fold.Key(parts[0]), m_groups.size());
+    if (added)
+        m_groups.emplace_back(std::string(parts[0]));
+    return parts.size() == 1 ? at->second : NONE;
+}
+
+const IniGroup* IniText::Find(std::string_view name) const
+{
+    const auto found = m_index.find(m_fold.Key(name));
+    return found == m_index.end() ? nullptr : &m_groups[found->second];
+}
