@@ -115,7 +115,7 @@ char CodeLetterOf(const std::string& value, const CodeTable& codes, char missing
 // can change anything, and most values have neither.
 std::string Expanded(const std::string& value)
 {
-    if (value.find_first_of("$\\") == std::string::npos)
+    if (value.find('$') == std::string::npos && value.find('\\') == std::string::npos)
         return value;
     return IniToBytes(wxExpandEnvVars(BytesToIni(value)));
 }
@@ -224,17 +224,19 @@ std::vector<std::string> ReadValues(const IniText& ini, const IniGroup* group, c
         order.push_back(std::move(item));
     }
     const IniNameFold& fold = ini.Fold();
-    std::sort(order.begin(), order.end(),
-              [&](const Entry& a, const Entry& b)
-              {
-                  if (a.numbered != b.numbered)
-                      return a.numbered;
-                  if (a.numbered && a.number.length() != b.number.length())
-                      return a.number.length() < b.number.length();
-                  if (a.numbered && a.number != b.number)
-                      return a.number < b.number;
-                  return fold.Key(a.entry->name) < fold.Key(b.entry->name);
-              });
+    const auto before = [&](const Entry& a, const Entry& b)
+    {
+        if (a.numbered != b.numbered)
+            return a.numbered;
+        if (a.numbered && a.number.length() != b.number.length())
+            return a.number.length() < b.number.length();
+        if (a.numbered && a.number != b.number)
+            return a.number < b.number;
+        return fold.Key(a.entry->name) < fold.Key(b.entry->name);
+    };
+    // The tool writes them in order.
+    if (!std::is_sorted(order.begin(), order.end(), before))
+        std::sort(order.begin(), order.end(), before);
 
     std::vector<std::string> values;
     values.reserve(order.size());

@@ -1,6 +1,7 @@
 #include "ini_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwctype>
 
 namespace
@@ -27,6 +28,8 @@ std::string UnescapeName(std::string_view raw)
 // every quote of a quoted value.
 std::string UnescapeValue(std::string_view raw)
 {
+    if (raw.find('\\') == std::string_view::npos && (raw.empty() || raw[0] != '"'))
+        return std::string(raw);
     std::string value;
     value.reserve(raw.size());
     const bool quoted = !raw.empty() && raw[0] == '"';
@@ -111,9 +114,9 @@ IniText::IniText(std::string_view text)
     size_t current = NONE; // entries outside a top group are not kept
     for (size_t start = 0; start < text.size();)
     {
-        size_t end = start;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-            ++end;
+        size_t end = std::min(text.find('\n', start), text.size());
+        if (const void* cr = std::memchr(text.data() + start, '\r', end - start))
+            end = static_cast<const char*>(cr) - text.data();
         const std::string_view line = text.substr(start, end - start);
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
 

@@ -2,6 +2,8 @@
 
 #include <wx/strconv.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -9,10 +11,23 @@ namespace
 // each byte of a name that is not UTF-8 as this plus the byte.
 constexpr wxUint32 STRAY_BYTE = 0x100000;
 
+// Each byte as the Latin-1 character of that code: a few times cheaper than wx's conversions.
+wxString Widened(const std::string& bytes)
+{
+    std::wstring wide(bytes.size(), L'\0');
+    std::transform(bytes.begin(), bytes.end(), wide.begin(),
+                   [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
+    return wide;
+}
+
 } // namespace
 
 wxString ToWx(const std::string& bytes)
 {
+    // Most texts are ASCII, the same in both.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return Widened(bytes);
     const wxString utf8 = wxString::FromUTF8(bytes.data(), bytes.size());
     if (!utf8.empty() || bytes.empty())
         return utf8;
@@ -21,10 +36,7 @@ wxString ToWx(const std::string& bytes)
 
 std::string FromWx(const wxString& text) { return text.utf8_string(); }
 
-wxString BytesToIni(const std::string& bytes)
-{
-    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
-}
+wxString BytesToIni(const std::string& bytes) { return Widened(bytes); }
 
 std::string IniToBytes(const wxString& text)
 {
