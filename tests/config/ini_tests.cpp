@@ -81,10 +81,18 @@ TEST(IniFormat, EveryKeyReadsIntoItsOwnFieldIsWrittenBackAsReadAndTakesItsMissin
 TEST(IniFormat, ValueFormsReadAsTheFormatSays)
 {
     // Only "yes" in any case is yes; a code letter is the first character, with case, or the
-    // fallback; load circuit is read from show_in_orvik, then from load_circuit. The second text
-    // is how the record read from the first writes the value.
+    // fallback; load circuit is read from show_in_orvik, then from load_circuit. Environment
+    // variables are expanded everywhere, as the INI class reads values. The second text is how
+    // the record read from the first writes the value.
+    setenv("ZIDOVADE_LIB", "/opt/l", 1);
+    setenv("ZIDOVADE_YES", "yes", 1);
+    unsetenv("ZIDOVADE_UNSET");
     // clang-format off
     const char* const cases[][2] = {
+        {"[Verilog]\nsupply1=$ZIDOVADE_LIB/v", "supply1=/opt/l/v"},
+        {"[Spice]\nadd_unit=${ZIDOVADE_YES}", "add_unit=yes"},
+        {"[Library_path]\npath0=$(ZIDOVADE_LIB) $ZIDOVADE_UNSET", "path0=/opt/l $ZIDOVADE_UNSET"},
+        {"[Work]\nline0=\\\\$ZIDOVADE_LIB", "line0=$ZIDOVADE_LIB"},
         {"[Spice]\nadd_unit=yEs", "add_unit=yes"}, {"[Spice]\nadd_unit=1", "add_unit=no"},
         {"[Spice]\nadd_unit=y", "add_unit=no"}, {"[Spice]\nadd_unit=true", "add_unit=no"},
         {"[Spice]\nadd_unit=yes please", "add_unit=no"}, {"[Verilog]\ncase=Lower", "case=L"},
@@ -107,8 +115,8 @@ TEST(IniFormat, GroupsButTheReservedOnesInAnyCaseAreLibrariesWithTheirKeysInNumb
         Read("[spice]\nline0=a\n[LIBRARY_PATH]\nzeta=Z\npath10=ten\nPATH2=two\npath007=seven\n"
              "alpha=A\npath99999999999999999999999999=huge\npath=bare\npath1x=mixed\n"
              "path1=one\npath01=one again\n[vHdL]\nnet_type=bit\n[defaults]\nspice=yes\n"
-             "[My lib]\nfirst=USE a.b;\nline2=LIBRARY a;\n[empty]\n[Zed]\nline0=z\n");
-    const std::string libraries = "My lib:LIBRARY a;|My lib:USE a.b;|Zed:z|";
+             "[My lib]\nfirst=USE a.b;\nline2=LIBRARY a;\nodd/key=USE c.d;\n[empty]\n[Zed]\nline0=z\n");
+    const std::string libraries = "My lib:LIBRARY a;|My lib:USE a.b;|My lib:USE c.d;|Zed:z|";
     EXPECT_EQ(Lines(record.library_definitions), libraries); // a group with no entries is none
     EXPECT_EQ(record.library_paths, (LibraryPathList{"one again", "one", "two", "seven", "ten",
                                                      "huge", "A", "bare", "mixed", "Z"}));
