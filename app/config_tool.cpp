@@ -38,10 +38,12 @@ bool ConfigTool::OnInit()
 std::vector<char*> ConfigTool::TakePathArgument(int argc, char** argv)
 {
     std::vector<char*> toolkitArgs(argv, argv + argc);
-    if (argc > 1)
+    // "--" ends the options, so that a file named like one can be edited.
+    const int taken = argc > 1 && std::string(argv[1]) == "--" ? 2 : 1;
+    if (argc > taken)
     {
-        s_pathArgument = argv[1];
-        toolkitArgs.erase(toolkitArgs.begin() + 1);
+        s_pathArgument = argv[taken];
+        toolkitArgs.erase(toolkitArgs.begin() + 1, toolkitArgs.begin() + 1 + taken);
     }
     toolkitArgs.push_back(nullptr);
     return toolkitArgs;

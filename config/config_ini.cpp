@@ -3,6 +3,7 @@
 
 #include "ini_file.h"
 #include "ini_text.h"
+#include "named_options.h"
 #include "text_conv.h"
 
 #include <wx/confbase.h>
@@ -146,24 +147,51 @@ void ReadKey(const IniText& ini, const IniGroup* group, const Key& key, ConfigRe
         key.field);
 }
 
-void WriteKey(wxConfigBase& ini, const Key& key, const ConfigRecord& record)
+// The text the file holds for the key; none for an absent text.
+std::optional<std::string> KeyText(const Key& key, const ConfigRecord& record)
 {
-    std::visit(
-        [&](auto member)
+    return std::visit(
+        [&](auto member) -> std::optional<std::string>
         {
             using Field = std::remove_cv_t<std::remove_reference_t<decltype(record.*member)>>;
             const Field& value = record.*member;
             if constexpr (std::is_same_v<Field, bool>)
-                ini.Write(key.name, value ? "yes" : "no");
+                return value ? "yes" : "no";
             else if constexpr (std::is_same_v<Field, char>)
-                ini.Write(key.name, BytesToIni(std::string(1, value)));
-            else if constexpr (std::is_same_v<Field, std::string>)
-                ini.Write(key.name, BytesToIni(value));
-            else if constexpr (std::is_same_v<Field, std::optional<std::string>>)
+                return std::string(1, value);
+            else
+                return value;
+        },
+        key.field);
+}
+
+// Stores a value as the command line gives it; why it cannot be, or "".
+std::string SetKey(const Key& key, const std::string& value, ConfigRecord& record)
+{
+    return std::visit(
+        [&](auto member) -> std::string
+        {
+            using Field = std::remove_reference_t<decltype(record.*member)>;
+            if constexpr (std::is_same_v<Field, bool>)
             {
-                if (value)
-                    ini.Write(key.name, BytesToIni(*value));
+                if (value != "yes" && value != "no")
+                    return "takes yes or no";
+                record.*member = value == "yes";
             }
+            else if constexpr (std::is_same_v<Field, char>)
+            {
+                if (value.size() != 1 || key.codes->ItemOf(value[0]) < 0)
+                {
+                    std::string letters;
+                    for (const CodeLetter& row : key.codes->rows)
+                        letters += std::string(letters.empty() ? "" : ", ") + row.letter;
+                    return "takes one of " + letters;
+                }
+                record.*member = value[0];
+            }
+            else
+                record.*member = value;
+            return "";
         },
         key.field);
 }
@@ -245,6 +273,16 @@ std::vector<std::string> ReadValues(const IniText& ini, const IniGroup* group, c
     return values;
 }
 
+// The number of a key "<prefix><digits>" as the tool writes it, without leading zeros.
+std::optional<size_t> WrittenNumber(const std::string& key, const char* prefix)
+{
+    std::string digits;
+    if (!KeyNumber(key, prefix, digits) || key.compare(0, std::strlen(prefix), prefix) != 0 ||
+        key.size() - std::strlen(prefix) != std::max<size_t>(digits.size(), 1) || digits.size() > 9)
+        return std::nullopt;
+    return digits.empty() ? 0 : std::stoul(digits);
+}
+
 // A numbered key; wxString::Format would cost more than the write itself.
 wxString NumberedKey(const char* prefix, size_t number)
 {
@@ -268,7 +306,8 @@ void ConfigRecord::WriteIni(wxConfigBase& ini) const
         if (group.path == Groups().front().path)
             ini.Write("release", RELEASE);
         for (const Key& key : group.keys)
-            WriteKey(ini, key, *this);
+            if (const std::optional<std::string> text = KeyText(key, *this))
+                ini.Write(key.name, BytesToIni(*text));
     }
 
     ForEachLibrary(library_definitions,
@@ -286,7 +325,7 @@ void ConfigRecord::WriteIni(wxConfigBase& ini) const
     ini.SetPath("/");
 }
 
-void ConfigRecord::ReadIni(const IniText& ini)
+void ConfigRecord::ReadIni(const IniText& ini, bool withGenerate)
 {
     library_paths = ReadValues(ini, ini.Find(LIBRARY_PATH_GROUP), "path");
 
@@ -296,7 +335,14 @@ void ConfigRecord::ReadIni(const IniText& ini)
         for (const Key& key : group.keys)
             ReadKey(ini, found, key, *this);
         if (group.path == Groups().front().path)
+        {
             load_circuit = ReadLoadCircuit(ini, found);
+            if (withGenerate)
+            {
+                const std::string* value = ValueOf(ini, found, "generate");
+                generate = value && IsYes(Expanded(*value));
+            }
+        }
     }
 
     library_definitions.clear();
@@ -330,4 +376,87 @@ LibraryNameFault CheckLibraryName(const ConfigRecord& record, const std::string&
     ReadIniBytes(FormatIni(trial), read);
     return read.library_definitions == trial.library_definitions ? LibraryNameFault::None
                                                                  : LibraryNameFault::NotKept;
+}
+
+std::vector<NamedOption> ListOptions(const ConfigRecord& record)
+{
+    std::vector<NamedOption> options;
+    for (size_t i = 0; i < record.library_paths.size(); ++i)
+        options.push_back({std::string(LIBRARY_PATH_GROUP) + "/path" + std::to_string(i),
+                           record.library_paths[i]});
+    for (const Group& group : Groups())
+        for (const Key& key : group.keys)
+            if (const std::optional<std::string> text = KeyText(key, record))
+                options.push_back({std::string(group.path + 1) + "/" + key.name, *text});
+    ForEachLibrary(
+        record.library_definitions,
+        [&](const std::string& name, auto first, auto last)
+        {
+            for (auto entry = first; entry != last; ++entry)
+                options.push_back({name + "/line" + std::to_string(entry - first), entry->line});
+        });
+    return options;
+}
+
+std::string SetOption(ConfigRecord& record, const std::string& name, const std::string& value)
+{
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos)
+        return "is not group/key";
+    const std::string group = name.substr(0, slash), key = name.substr(slash + 1);
+    const IniNameFold fold;
+
+    if (fold.Same(group, LIBRARY_PATH_GROUP))
+    {
+        LibraryPathList& paths = record.library_paths;
+        const std::optional<size_t> number = WrittenNumber(key, "path");
+        if (!number || *number > paths.size())
+            return "is no library path: path" + std::to_string(paths.size()) + " adds one";
+        if (value.empty())
+            return "cannot be empty";
+        if (std::find(paths.begin(), paths.end(), value) != paths.end())
+            return "is already in the list";
+        if (*number == paths.size())
+            paths.push_back(value);
+        else
+            paths[*number] = value;
+        return "";
+    }
+
+    for (const Group& option : Groups())
+    {
+        if (!fold.Same(group, option.path + 1))
+            continue;
+        for (const Key& known : option.keys)
+            if (fold.Same(key, known.name))
+                return SetKey(known, value, record);
+        return "is no option of the tool";
+    }
+
+    // A library, named as in the file: without case.
+    std::string library = group;
+    size_t lines = 0;
+    auto end = record.library_definitions.end();
+    for (auto entry = record.library_definitions.begin(); entry != end; ++entry)
+        if (fold.Same(entry->name, group))
+        {
+            library = entry->name;
+            ++lines;
+        }
+    const std::optional<size_t> number = WrittenNumber(key, "line");
+    if (!number || *number > lines)
+        return lines ? "is no line of the library: line" + std::to_string(lines) + " adds one"
+                     : "is no option of the tool";
+    if (*number < lines)
+    {
+        size_t seen = 0;
+        for (LibraryLine& entry : record.library_definitions)
+            if (entry.name == library && seen++ == *number)
+                entry.line = value;
+        return "";
+    }
+    if (lines == 0 && CheckLibraryName(record, library) != LibraryNameFault::None)
+        return "is no option of the tool, nor a name a library can have";
+    record.AddLibraryLine(library, value);
+    return "";
 }

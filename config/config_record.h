@@ -120,6 +120,7 @@ struct ConfigRecord
     void AddLibraryLine(const std::string& name, std::string line);
     void RemoveLibrary(const std::string& name);
 
-    void ReadIni(const IniText& ini);
+    // The generate flag is the tool's answer to the netlister: the window never reads it.
+    void ReadIni(const IniText& ini, bool withGenerate = false);
     void WriteIni(wxConfigBase& ini) const;
 };

@@ -101,13 +101,13 @@ std::string FormatIni(const ConfigRecord& record)
     return bytes;
 }
 
-wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record)
+wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record, bool withGenerate)
 {
     std::string text = bytes;
     const wxString fault = DecodeText(text);
     if (!fault.empty())
         return fault;
     wxLogNull quiet; // a variable's missing bracket is no news to the user
-    record.ReadIni(IniText(text));
+    record.ReadIni(IniText(text), withGenerate);
     return fault;
 }

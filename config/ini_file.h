@@ -13,7 +13,7 @@ std::string FormatIni(const ConfigRecord& record);
 // cannot be the text of a configuration (a NUL byte, a UTF-16 file that does not decode) would be
 // taken in part for the whole: the record is then left as it was, and the return says why and
 // where.
-wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record);
+wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record, bool withGenerate = false);
 
 // Why a library could not be saved under `name` next to the record's other libraries and read
 // back as the same library. Each library is an INI group named after it, and the INI class

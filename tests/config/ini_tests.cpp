@@ -111,11 +111,11 @@ TEST(IniFormat, ValueFormsReadAsTheFormatSays)
 // in the INI class's order.
 TEST(IniFormat, GroupsButTheReservedOnesInAnyCaseAreLibrariesWithTheirKeysInNumberOrder)
 {
-    R record =
-        Read("[spice]\nline0=a\n[LIBRARY_PATH]\nzeta=Z\npath10=ten\nPATH2=two\npath007=seven\n"
-             "alpha=A\npath99999999999999999999999999=huge\npath=bare\npath1x=mixed\n"
-             "path1=one\npath01=one again\n[vHdL]\nnet_type=bit\n[defaults]\nspice=yes\n"
-             "[My lib]\nfirst=USE a.b;\nline2=LIBRARY a;\nodd/key=USE c.d;\n[empty]\n[Zed]\nline0=z\n");
+    R record = Read(
+        "[spice]\nline0=a\n[LIBRARY_PATH]\nzeta=Z\npath10=ten\nPATH2=two\npath007=seven\n"
+        "alpha=A\npath99999999999999999999999999=huge\npath=bare\npath1x=mixed\n"
+        "path1=one\npath01=one again\n[vHdL]\nnet_type=bit\n[defaults]\nspice=yes\n"
+        "[My lib]\nfirst=USE a.b;\nline2=LIBRARY a;\nodd/key=USE c.d;\n[empty]\n[Zed]\nline0=z\n");
     const std::string libraries = "My lib:LIBRARY a;|My lib:USE a.b;|My lib:USE c.d;|Zed:z|";
     EXPECT_EQ(Lines(record.library_definitions), libraries); // a group with no entries is none
     EXPECT_EQ(record.library_paths, (LibraryPathList{"one again", "one", "two", "seven", "ten",

@@ -118,3 +118,27 @@ TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGene
 }
 
 } // namespace
+
+// Scripts and CI have no display: the commands run without one, and a file named like an option
+// is still a path after "--".
+TEST(HandOff, CommandsRunWithoutADisplay)
+{
+    const ScratchFolder dir;
+    WriteFile(dir / "-c.ini", CONFIG);
+    const auto run = [&](const std::string& args)
+    {
+        const std::string command = "cd '" + dir.Path().string() + "' && env -u DISPLAY '" +
+                                    PROGRAM + "' " + args + " 2>&1; echo status $?";
+        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        std::string output;
+        for (int c; pipe && (c = fgetc(pipe.get())) != EOF;)
+            output += char(c);
+        return output;
+    };
+    EXPECT_EQ(run("--set -- -c.ini Spice/add_unit=yes"), "status 0\n");
+    EXPECT_EQ(run("--get -- -c.ini Spice/add_unit"), "yes\nstatus 0\n");
+    EXPECT_EQ(run("--set -- -c.ini Spice/add_unit=maybe"),
+              "zidovade-config: Spice/add_unit takes yes or no\nstatus 2\n");
+    EXPECT_EQ(run("-c.ini"), "zidovade-config: unknown option -c.ini; --help tells the commands\n"
+                             "status 2\n");
+}

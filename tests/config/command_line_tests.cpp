@@ -1,0 +1,112 @@
+#include "config/command_line.h"
+#include "config/config_record.h"
+#include "config/ini_file.h"
+#include "tests/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/string.h>
+
+#include <sstream>
+
+namespace
+{
+
+struct Outcome
+{
+    std::optional<int> status;
+    std::string out, err;
+};
+
+Outcome Command(const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    const std::optional<int> status = RunCommand(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+} // namespace
+
+// The window is for a path alone, "--" and a path, or nothing; anything else that looks like an
+// option is a command, or refused.
+TEST(CommandLine, OnlyOptionsAreCommandsAndAnUnknownOneIsRefused)
+{
+    for (const std::vector<std::string>& window :
+         {std::vector<std::string>{}, {"netlist.ini"}, {"-"}, {"--", "--list"}, {"--"}})
+        EXPECT_FALSE(Command(window).status) << testing::PrintToString(window);
+    const Outcome help = Command({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--set FILE GROUP/KEY=VALUE"), std::string::npos);
+    EXPECT_EQ(Command({"--version"}).out, std::string("zidovade-config ") + RELEASE + "\n");
+    const Outcome unknown = Command({"--lsit", "a.ini"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, "zidovade-config: unknown option --lsit; --help tells the commands\n");
+    EXPECT_EQ(Command({"--get", "a.ini"}).status, 2);
+}
+
+// What a script reads is what the window shows: missing keys as they are missing, names in any
+// case as the file matches them, and the generate flag that the window leaves alone.
+TEST(CommandLine, ListAndGetShowTheRecordAsTheWindowReadsIt)
+{
+    const ScratchFolder dir;
+    const std::string file = dir / "c.ini";
+    WriteFile(file, "[Defaults]\ngenerate=yes\n[Library_path]\npath0=/a\n[Work]\nline0=USE x;\n");
+    const Outcome list = Command({"--list", "--", file});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out.rfind("Library_path/path0=/a\nDefaults/spice=no\n", 0), 0u) << list.out;
+    EXPECT_NE(list.out.find("\nDefaults/generate=yes\n"), std::string::npos);
+    const std::string last = "\nVHDL/use_lib_section=\nWork/line0=USE x;\n";
+    EXPECT_EQ(list.out.find(last), list.out.size() - last.size());
+    EXPECT_EQ(list.out.find("Generic/"), std::string::npos) << "no library but the file's";
+    EXPECT_EQ(Command({"--get", file, "verilog/TIMESCALE_unit"}).out, "1ns\n");
+    const Outcome unknown = Command({"--get", file, "Defaults/release"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, "zidovade-config: Defaults/release is no option of the tool\n");
+    const Outcome missing = Command({"--list", dir / "none.ini"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("none.ini could not be read: "), std::string::npos);
+}
+
+// A set goes through the record and is saved as the window saves it; one refused assignment
+// refuses them all and leaves the file as it was.
+TEST(CommandLine, SetSavesAsTheWindowDoesOrRefusesEverything)
+{
+    const ScratchFolder dir;
+    const std::string file = dir / "c.ini";
+    const std::string original = "[Defaults]\ngenerate=yes\nflat=no\n[Library_path]\npath0=/a\n"
+                                 "[Work]\nline0=LIBRARY w;\n";
+    WriteFile(file, original);
+    const char* const refused[][2] = {
+        {"Defaults/flat=on", "Defaults/flat takes yes or no"},
+        {"Verilog/case=u", "Verilog/case takes one of U, L, A"},
+        {"Defaults/release=1", "Defaults/release is no option of the tool"},
+        {"Library_path/path2=/b", "Library_path/path2 is no library path: path1 adds one"},
+        {"Library_path/path01=/b", "Library_path/path01 is no library path: path1 adds one"},
+        {"Library_path/path1=/a", "Library_path/path1 is already in the list"},
+        {"Work/line2=x", "Work/line2 is no line of the library: line1 adds one"},
+        {"Spice/unknown=x", "Spice/unknown is no option of the tool"},
+        {"Defaults=yes", "Defaults is not group/key"},
+        {"spice", "spice is not GROUP/KEY=VALUE"}};
+    for (const auto& [assignment, why] : refused)
+    {
+        const Outcome outcome = Command({"--set", file, "Defaults/spice=yes", assignment});
+        EXPECT_EQ(outcome.status, 2) << assignment;
+        EXPECT_EQ(outcome.err, std::string("zidovade-config: ") + why + "\n");
+        EXPECT_EQ(ReadFile(file), original);
+    }
+
+    EXPECT_EQ(Command({"--set", file, "defaults/FLAT=yes", "Verilog/supply1=v dd", "Verilog/case=L",
+                       "Library_path/path0=/z", "Library_path/path1=/b", "WORK/line0=LIBRARY v;",
+                       "Work/line1=USE v.all;", "New lib/line0=x"})
+                  .status,
+              0);
+    ConfigRecord expected;
+    ReadIniBytes(original, expected); // and generate=no, as the window's Save writes
+    expected.flat = true;
+    expected.supply1 = "v dd";
+    expected.case_ = 'L';
+    expected.library_paths = {"/z", "/b"};
+    expected.library_definitions = {
+        {"New lib", "x"}, {"Work", "LIBRARY v;"}, {"Work", "USE v.all;"}};
+    EXPECT_EQ(ReadFile(file), FormatIni(expected));
+}
