@@ -11,6 +11,7 @@
 #include <wx/msgdlg.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include <deque>
 #include <map>
@@ -246,6 +247,40 @@ TEST_F(FileTest, SaveAsNamesTheFileThatSaveWrites)
     EXPECT_EQ(ReadFile(m_dir / "new.ini"), FormatIni(Rec())); // with flat=yes
     EXPECT_EQ(ReadFile(m_dir / "first.ini"), HAND_WRITTEN);
     EXPECT_EQ(Rec().config_name, "first.ini");
+}
+
+// The file tools' keys reach the same commands, from wherever the focus is.
+TEST_F(FileTest, KeysRunTheFileTools)
+{
+    const struct
+    {
+        int modifiers;
+        char key;
+        std::vector<const char*> answers;
+        const char* status;
+    } keys[] = {{wxMOD_CONTROL, 'S', {}, SAVED},
+                {wxMOD_CONTROL | wxMOD_SHIFT, 'S', {"save:new.ini"}, SAVED},
+                {wxMOD_CONTROL, 'O', {"open:second.ini"}, LOADED},
+                {wxMOD_CONTROL, 'N', {}, "-"}};
+    Show(NODE_BACKUP_EXTENSION);
+    m_frame->FindWindow(ID_BACKUP_EXTENSION)->SetFocus();
+    wxUIActionSimulator simulator;
+    for (const auto& [modifiers, key, answers, status] : keys)
+    {
+        m_frame->SetStatusText("-");
+        FailingModalHook hook(__FILE__, __LINE__, __func__);
+        std::deque<Dialog> dialogs;
+        for (const char* answer : answers)
+            hook.AddExpectation(dialogs.emplace_back(answer, m_dir.Path().string()));
+        simulator.Char(key, modifiers);
+        for (int i = 0; i < 20 && StatusText() == "-"; ++i)
+            wxYield();
+        EXPECT_EQ(StatusText(), status) << key;
+        hook.CheckUnmetExpectations();
+    }
+    EXPECT_NE(ReadFile(m_dir / "first.ini"), HAND_WRITTEN);
+    EXPECT_EQ(ReadFile(m_dir / "first.ini"), ReadFile(m_dir / "new.ini"));
+    EXPECT_EQ(Rec().file_path, "") << "New gave a new record";
 }
 
 } // namespace
