@@ -12,6 +12,7 @@
 class wxCloseEvent;
 class wxFlexGridSizer;
 class wxGridEvent;
+class wxKeyEvent;
 class wxSizer;
 class wxToolBar;
 class wxTreeCtrl;
@@ -133,8 +134,12 @@ class ConfigFrame : public wxFrame
     void OnAddLibraryPath(wxCommandEvent& event);
     void OnAddLibraryFile(wxCommandEvent& event);
     void OnRemoveLibraryPath(wxCommandEvent& event);
+    void OnMoveLibraryPath(wxCommandEvent& event);
+    // Alt+Up and Alt+Down in the path list move the selected path.
+    void OnCharHook(wxKeyEvent& event);
     void PathListEdited();
-    LibraryPathList m_listedPaths; // what the list box was last filled with
+    LibraryPathList m_listedPaths;    // what the list box was last filled with
+    std::vector<bool> m_missingPaths; // of each listed path: not on this machine
 
     // Common page (pages/common_page.cpp).
     wxSizer* BuildCommonPage(wxWindow* parent, bool callFit, bool setSizer);

@@ -82,6 +82,10 @@ enum : int
     ID_TOOL_EXPAND = 10051,
     ID_TOOL_COLLAPSE = 10052,
     ID_TOOL_GENERATE = 10053,
+
+    ID_MOVE_PATH_UP = 10054,
+    ID_MOVE_PATH_DOWN = 10055,
+    ID_MISSING_PATHS = 10056,
 };
 
 // Tree node identifiers: how handlers find the node whose label or children they rewrite.

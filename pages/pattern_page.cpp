@@ -12,8 +12,10 @@
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -56,6 +58,8 @@ wxSizer* ConfigFrame::BuildPatternPage(wxWindow* parent, bool callFit, bool setS
                                nullptr, wxLB_SINGLE | wxLB_NEEDED_SB);
     list->SetMinSize(wxSize(80, 80));
     libraries->Add(list, 1, wxGROW | wxALL, 5);
+    libraries->Add(new wxStaticText(parent, ID_MISSING_PATHS, wxEmptyString), 0, wxLEFT | wxRIGHT,
+                   5);
 
     auto* buttons = new wxFlexGridSizer(2, 0, 0);
     buttons->AddGrowableCol(0);
@@ -66,6 +70,13 @@ wxSizer* ConfigFrame::BuildPatternPage(wxWindow* parent, bool callFit, bool setS
                  wxALIGN_CENTER | wxALL, 5);
     buttons->Add(new wxButton(parent, ID_REMOVE_LIBRARY_PATH, _("Remove")), 0,
                  wxALIGN_CENTER | wxALL, 5);
+    buttons->AddStretchSpacer();
+    auto* up = new wxButton(parent, ID_MOVE_PATH_UP, _("Move up"));
+    up->SetToolTip(_("Search the selected path before the one above it (Alt+Up)"));
+    buttons->Add(up, 0, wxGROW | wxALL, 5);
+    auto* down = new wxButton(parent, ID_MOVE_PATH_DOWN, _("Move down"));
+    down->SetToolTip(_("Search the selected path after the one below it (Alt+Down)"));
+    buttons->Add(down, 0, wxGROW | wxALL, 5);
 
     return InstallPageSizer(parent, top, callFit, setSizer);
 }
@@ -75,6 +86,7 @@ void ConfigFrame::LoadPatternPage()
     auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
     if (!list)
         return;
+    list->UnsetToolTip(); // nothing is selected
     const LibraryPathList& paths = m_config->library_paths;
     // The page is shown again far more often than the paths change: a list that holds them
     // already is left as a refill would leave it, with no row selected and the first at the top.
@@ -87,10 +99,22 @@ void ConfigFrame::LoadPatternPage()
     }
     wxArrayString rows;
     rows.reserve(paths.size());
+    m_missingPaths.clear();
     for (const std::string& path : paths)
+    {
         rows.push_back(ToWx(path));
+        std::error_code unknown; // a path that cannot be looked at is not called missing
+        m_missingPaths.push_back(!std::filesystem::exists(path, unknown) && !unknown);
+    }
     FillPathList(list, rows);
     m_listedPaths = paths;
+    const auto missing = std::count(m_missingPaths.begin(), m_missingPaths.end(), true);
+    if (auto* line = FindCtrl<wxStaticText>(ID_MISSING_PATHS))
+        line->SetLabel(
+            missing == 0 ? wxString()
+            : missing == 1
+                ? wxString(_("1 path does not exist on this machine"))
+                : wxString::Format(_("%zu paths do not exist on this machine"), size_t(missing)));
 }
 
 void ConfigFrame::OnAddGlobalDirective(wxCommandEvent& event) { StoreYesNo(event); }
@@ -101,6 +125,14 @@ void ConfigFrame::OnLibraryPathSelected(wxCommandEvent& event)
 {
     SetStatusText(event.GetString(), 0);
     m_config->saved = false;
+    // The status text shows the path alone; the list tells whether it is missing.
+    auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
+    const size_t row = list ? size_t(list->GetSelection()) : m_missingPaths.size();
+    if (list && row < m_missingPaths.size() && m_missingPaths[row])
+        list->SetToolTip(
+            wxString::Format(_("%s does not exist on this machine"), event.GetString()));
+    else if (list)
+        list->UnsetToolTip();
 }
 
 void ConfigFrame::OnAddLibraryPath(wxCommandEvent&)
@@ -130,6 +162,32 @@ void ConfigFrame::OnRemoveLibraryPath(wxCommandEvent&)
                 m_config->RemoveLibraryPath(std::string(*path)); // a copy: the entry goes away
     }
     PathListEdited();
+}
+
+void ConfigFrame::OnMoveLibraryPath(wxCommandEvent& event)
+{
+    auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
+    LibraryPathList& paths = m_config->library_paths;
+    const int from = list ? list->GetSelection() : wxNOT_FOUND;
+    const int to = from + (event.GetId() == ID_MOVE_PATH_UP ? -1 : 1);
+    if (from == wxNOT_FOUND || to < 0 || to >= int(paths.size()))
+        return; // nothing moved, nothing changed
+    std::swap(paths[size_t(from)], paths[size_t(to)]);
+    PathListEdited();
+    list->SetSelection(to);
+}
+
+void ConfigFrame::OnCharHook(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (event.GetModifiers() == wxMOD_ALT && (key == WXK_UP || key == WXK_DOWN) &&
+        wxWindow::FindFocus() == FindWindow(ID_LIBRARY_PATH_LIST))
+    {
+        wxCommandEvent move(wxEVT_BUTTON, key == WXK_UP ? ID_MOVE_PATH_UP : ID_MOVE_PATH_DOWN);
+        OnMoveLibraryPath(move);
+        return;
+    }
+    event.Skip();
 }
 
 // Also after a cancelled choice: the list, its branch and `saved` follow every press.

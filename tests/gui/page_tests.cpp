@@ -10,6 +10,8 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
+
 namespace
 {
 
@@ -168,6 +170,49 @@ struct Chosen : wxExpectModalBase<wxDirDialog, Chosen>
     wxString path;
     int id;
 };
+
+// Move up and down (the buttons, or Alt+Up and Alt+Down in the list) reorder the record, the list
+// and the branch, the path staying selected; a path not on this machine is counted under the list
+// and named in its tooltip, its text as it was.
+TEST_F(FrameTest, LibraryPathsMoveAndThoseMissingAreMarked)
+{
+    const std::string here = std::filesystem::temp_directory_path().string();
+    Rec().library_paths = {here, "/no/such/a", "/no/such/b"};
+    m_frame->BuildOptionTree();
+    Show(NODE_LIBRARIES);
+    auto* list = m_frame->FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
+    EXPECT_EQ(m_frame->FindWindow(ID_MISSING_PATHS)->GetLabel(),
+              "2 paths do not exist on this machine");
+    const auto select = [&](int row)
+    {
+        list->SetSelection(row);
+        wxCommandEvent event(wxEVT_LISTBOX, ID_LIBRARY_PATH_LIST);
+        event.SetString(list->GetString(row));
+        list->HandleWindowEvent(event);
+        return list->GetToolTipText().utf8_string();
+    };
+    EXPECT_EQ(select(1), "/no/such/a does not exist on this machine");
+    EXPECT_EQ(select(0), "");
+    const auto order = [&]
+    {
+        return Children(NODE_LIBRARIES) + " " + wxJoin(list->GetStrings(), '|').utf8_string() +
+               " " + std::to_string(list->GetSelection());
+    };
+    Use(ID_MOVE_PATH_DOWN);
+    EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/no/such/a", here, "/no/such/b"}));
+    EXPECT_EQ(order(), "/no/such/a|" + here + "|/no/such/b /no/such/a|" + here + "|/no/such/b 1");
+    EXPECT_EQ(select(1), "") << "the marks follow the paths";
+    list->SetFocus();
+    wxUIActionSimulator keys;
+    keys.Char(WXK_UP, wxMOD_ALT);
+    wxYield();
+    EXPECT_EQ(order(), here + "|/no/such/a|/no/such/b " + here + "|/no/such/a|/no/such/b 0");
+    EXPECT_FALSE(Rec().saved);
+    Rec().saved = true;
+    EXPECT_EQ(Changes([&] { Use(ID_MOVE_PATH_UP); }), "") << "the first goes no higher";
+    list->SetSelection(wxNOT_FOUND);
+    EXPECT_EQ(Changes([&] { Use(ID_MOVE_PATH_DOWN); }), "") << "nothing selected";
+}
 
 // A path is added once chosen and confirmed, unless the list shows it already; Remove takes the
 // first entry shown as the selection, which a click also puts in the status bar.
