@@ -9,10 +9,10 @@
 #include <wx/button.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/generic/stattextg.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -37,6 +37,50 @@ void AddChosenPath(ConfigRecord& config, const wxString& chosen)
     config.AddLibraryPath(path);
 }
 
+// Whether the path names something here; one that cannot be looked at is not called missing.
+bool Exists(const std::string& path)
+{
+    std::error_code unknown;
+    return std::filesystem::exists(path, unknown) || unknown;
+}
+
+// Which paths this machine does not have. The paths of a design kit share folders, and each
+// folder found missing answers for the paths that follow under it without asking the file system
+// again; so does a folder that is there but lacks the path before.
+std::vector<bool> MissingPaths(const LibraryPathList& paths)
+{
+    std::string gone = "\n", present = "\n"; // no path lies under a newline
+    const auto under = [](const std::string& path, const std::string& folder)
+    {
+        return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+               path[folder.size()] == '/';
+    };
+    std::vector<bool> missing;
+    missing.reserve(paths.size());
+    for (const std::string& path : paths)
+    {
+        if (under(path, gone))
+        {
+            missing.push_back(true);
+            continue;
+        }
+        missing.push_back(!Exists(path));
+        const size_t last = path.rfind('/');
+        if (!missing.back() || last == std::string::npos || last == 0 ||
+            path.compare(0, last, present) == 0)
+            continue;
+        for (size_t slash = path.find('/', 1); slash <= last; slash = path.find('/', slash + 1))
+            if (!Exists(path.substr(0, slash)))
+            {
+                gone = path.substr(0, slash);
+                break;
+            }
+        if (!under(path, gone))
+            present = path.substr(0, last);
+    }
+    return missing;
+}
+
 } // namespace
 
 wxSizer* ConfigFrame::BuildPatternPage(wxWindow* parent, bool callFit, bool setSizer)
@@ -58,8 +102,11 @@ wxSizer* ConfigFrame::BuildPatternPage(wxWindow* parent, bool callFit, bool setS
                                nullptr, wxLB_SINGLE | wxLB_NEEDED_SB);
     list->SetMinSize(wxSize(80, 80));
     libraries->Add(list, 1, wxGROW | wxALL, 5);
-    libraries->Add(new wxStaticText(parent, ID_MISSING_PATHS, wxEmptyString), 0, wxLEFT | wxRIGHT,
-                   5);
+    // Drawn by wx, at a fixed size: a GTK label that changes lays the window out again, and GTK
+    // then measures every row of the list.
+    libraries->Add(new wxGenericStaticText(parent, ID_MISSING_PATHS, " ", wxDefaultPosition,
+                                           wxDefaultSize, wxST_NO_AUTORESIZE),
+                   0, wxGROW | wxLEFT | wxRIGHT, 5);
 
     auto* buttons = new wxFlexGridSizer(2, 0, 0);
     buttons->AddGrowableCol(0);
@@ -99,22 +146,18 @@ void ConfigFrame::LoadPatternPage()
     }
     wxArrayString rows;
     rows.reserve(paths.size());
-    m_missingPaths.clear();
     for (const std::string& path : paths)
-    {
         rows.push_back(ToWx(path));
-        std::error_code unknown; // a path that cannot be looked at is not called missing
-        m_missingPaths.push_back(!std::filesystem::exists(path, unknown) && !unknown);
-    }
     FillPathList(list, rows);
+    m_missingPaths = MissingPaths(paths);
     m_listedPaths = paths;
-    const auto missing = std::count(m_missingPaths.begin(), m_missingPaths.end(), true);
-    if (auto* line = FindCtrl<wxStaticText>(ID_MISSING_PATHS))
+    const size_t missing = size_t(std::count(m_missingPaths.begin(), m_missingPaths.end(), true));
+    if (auto* line = FindCtrl<wxGenericStaticText>(ID_MISSING_PATHS))
         line->SetLabel(
-            missing == 0 ? wxString()
-            : missing == 1
-                ? wxString(_("1 path does not exist on this machine"))
-                : wxString::Format(_("%zu paths do not exist on this machine"), size_t(missing)));
+            missing ? wxString::Format(wxPLURAL("%zu path does not exist on this machine",
+                                                "%zu paths do not exist on this machine", missing),
+                                       missing)
+                    : " "); // a blank keeps the line's height
 }
 
 void ConfigFrame::OnAddGlobalDirective(wxCommandEvent& event) { StoreYesNo(event); }
