@@ -4,18 +4,23 @@ and writes them to image_data.h as raw RGB arrays (the mask colour marks transpa
 
 Only needed to re-draw the artwork: the generated header and icons are kept with the sources.
 
-    python3 make_images.py [--preview DIR] [--icons DIR] [--header FILE]
+    python3 make_images.py [--preview DIR] [--icons DIR] [--header FILE] [--check]
 
 --preview also writes each picture as PNG, 8 times enlarged and at its own size on grey.
 --icons writes the desktop icons as DIR/NxN/apps/zidovade-config.png, transparent where masked.
 --header writes the header there instead of beside this script.
+--check writes nothing and fails unless the header and the icons kept with the sources are
+what the artwork draws now.
 """
 
 import argparse
+import filecmp
 import os
 import shutil
 import struct
 import subprocess
+import sys
+import tempfile
 import zlib
 
 MASK = (236, 233, 216)
@@ -399,10 +404,15 @@ def write_header(path, tools, tools2x, logo, logo2x, icons):
     for size, canvas in icons:
         parts.append("\n")
         parts.append(c_array("ICON%d_PIXELS" % size, canvas.rgb(), "window icon, %d x %d" % (size, size)))
-    with open(path, "w") as f:
-        f.write("".join(parts))
+    text = "".join(parts)
     if shutil.which("clang-format"):
-        subprocess.run(["clang-format", "-i", path], check=True)
+        # Styled as the header beside this script, wherever it is written.
+        here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "image_data.h")
+        text = subprocess.run(
+            ["clang-format", "--assume-filename=" + here], input=text, capture_output=True, text=True, check=True
+        ).stdout
+    with open(path, "w") as f:
+        f.write(text)
 
 
 def png(path, rows, alpha=False):
@@ -456,12 +466,32 @@ def preview(directory, name, canvas):
     png(os.path.join(directory, name + "_1x.png"), on_grey([canvas], 1, 4))
 
 
+ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "icons", "hicolor")
+
+
+def check():
+    here = os.path.dirname(os.path.abspath(__file__))
+    with tempfile.TemporaryDirectory() as fresh:
+        subprocess.run([sys.executable, __file__, "--header", os.path.join(fresh, "h"), "--icons", fresh], check=True)
+        pairs = [(os.path.join(fresh, "h"), os.path.join(here, "image_data.h"))]
+        for size in (16, 32, 48):
+            name = os.path.join("%dx%d" % (size, size), "apps", "zidovade-config.png")
+            pairs.append((os.path.join(fresh, name), os.path.join(ICONS, name)))
+        stale = [kept for drawn, kept in pairs if not os.path.exists(kept) or not filecmp.cmp(drawn, kept, False)]
+    for kept in stale:
+        print("not what make_images.py draws now:", os.path.normpath(kept))
+    return 1 if stale else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--preview", metavar="DIR")
     parser.add_argument("--icons", metavar="DIR")
     parser.add_argument("--header", metavar="FILE")
+    parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
+    if args.check:
+        return check()
 
     tools = [(name, draw()) for name, draw in TOOLS]
     tools2x = [(name, at_scale(2, draw)) for name, draw in TOOLS]
@@ -494,4 +524,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
