@@ -90,6 +90,19 @@ std::optional<std::string> FindPicture(Display* display, pid_t pid, const unsign
     return std::nullopt;
 }
 
+// Clicks the tool once a window of the process shows its picture: it enters the tool, rests,
+// and clicks.
+auto ClickTool(Display* display, const unsigned char* picture, int size = 24)
+{
+    return [=](pid_t pid)
+    {
+        const auto tool = Poll([&] { return FindPicture(display, pid, picture, size); });
+        ASSERT_TRUE(tool) << "no window shows the enabled tool at " << size << " pixels";
+        const std::string command = "xdotool mousemove --window " + *tool + " sleep 0.3 click 1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool failed";
+    };
+}
+
 // Without a display the toolkit cannot start; the netlister must still see status 0 and its file
 // as it was. With one, a real pointer clicks the Generate tool, which writes yes and ends the
 // program with status 0.
@@ -106,16 +119,8 @@ TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGene
     EXPECT_EQ(alone, 0) << "without a display; raw wait status, none: it did not end";
     EXPECT_EQ(ReadFile(file), CONFIG);
 
-    const auto click = [&](pid_t pid)
-    {
-        const auto tool =
-            Poll([&] { return FindPicture(display.get(), pid, COMMAND_BAR_PIXELS[6]); });
-        ASSERT_TRUE(tool) << "no window with an enabled Generate tool";
-        // It enters the tool, rests, and clicks.
-        const std::string command = "xdotool mousemove --window " + *tool + " sleep 0.3 click 1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool failed";
-    };
-    EXPECT_EQ(RunToEnd({PROGRAM, file.c_str()}, click), 0) << "raw wait status; none: did not end";
+    EXPECT_EQ(RunToEnd({PROGRAM, file.c_str()}, ClickTool(display.get(), COMMAND_BAR_PIXELS[6])), 0)
+        << "raw wait status; none: did not end";
     EXPECT_EQ(IniClass(ReadFile(file))->Read("/Defaults/generate", "-"), "yes");
 }
 
@@ -129,14 +134,7 @@ TEST(HandOff, ShowsTheDoubledPicturesAtScaleTwo)
     const ScratchFolder dir;
     const std::string file = dir / "netlist.ini";
     WriteFile(file, CONFIG);
-    const auto click = [&](pid_t pid)
-    {
-        const auto tool =
-            Poll([&] { return FindPicture(display.get(), pid, COMMAND_BAR_PIXELS_2X[6], 48); });
-        ASSERT_TRUE(tool) << "no window with the doubled Generate picture";
-        const std::string command = "xdotool mousemove --window " + *tool + " sleep 0.3 click 1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool failed";
-    };
+    const auto click = ClickTool(display.get(), COMMAND_BAR_PIXELS_2X[6], 48);
     EXPECT_EQ(RunToEnd({"env", "GDK_SCALE=2", PROGRAM, file.c_str()}, click), 0);
     EXPECT_EQ(IniClass(ReadFile(file))->Read("/Defaults/generate", "-"), "yes");
 }
