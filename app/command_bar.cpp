@@ -31,8 +31,8 @@ void ConfigFrame::BuildCommandBar(wxToolBar* toolBar)
     // The tool tip and the status bar text are the same; the greyed picture is the toolkit's.
     const auto addTool = [toolBar](int id, int image, const wxString& help)
     {
-        toolBar->AddTool(id, wxEmptyString, CommandBarBitmap(image), wxNullBitmap, wxITEM_NORMAL,
-                         help, help);
+        toolBar->AddTool(id, wxEmptyString, CommandBarBitmap(image), wxBitmapBundle(),
+                         wxITEM_NORMAL, help, help);
     };
     addTool(ID_TOOL_NEW, 0, _("Create a new configuration file"));
     addTool(ID_TOOL_OPEN, 1, _("Open a configuration file"));

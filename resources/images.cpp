@@ -11,6 +11,7 @@ namespace
 {
 
 static_assert(std::size(COMMAND_BAR_PIXELS) == COMMAND_BAR_IMAGE_COUNT);
+static_assert(std::size(COMMAND_BAR_PIXELS_2X) == COMMAND_BAR_IMAGE_COUNT);
 
 // The pictures share one background colour that the tool bar and the window show through.
 wxBitmap MaskedBitmap(const unsigned char* pixels, int size)
@@ -28,20 +29,26 @@ wxIcon MaskedIcon(const unsigned char* pixels, int size)
     return icon;
 }
 
-} // namespace
-
-wxBitmap CommandBarBitmap(int index)
+// wx picks the size that matches the screen's scale; the 1x picture alone would be blown up.
+wxBitmapBundle PictureBundle(const unsigned char* pixels, const unsigned char* doubled, int size)
 {
-    if (index < 0 || index >= COMMAND_BAR_IMAGE_COUNT)
-        return wxNullBitmap;
-    return MaskedBitmap(COMMAND_BAR_PIXELS[index], 24);
+    return wxBitmapBundle::FromBitmaps(MaskedBitmap(pixels, size), MaskedBitmap(doubled, 2 * size));
 }
 
-wxBitmap LogoBitmap(int index)
+} // namespace
+
+wxBitmapBundle CommandBarBitmap(int index)
+{
+    if (index < 0 || index >= COMMAND_BAR_IMAGE_COUNT)
+        return wxBitmapBundle();
+    return PictureBundle(COMMAND_BAR_PIXELS[index], COMMAND_BAR_PIXELS_2X[index], 24);
+}
+
+wxBitmapBundle LogoBitmap(int index)
 {
     if (index != 0)
-        return wxNullBitmap;
-    return MaskedBitmap(LOGO_PIXELS, 32);
+        return wxBitmapBundle();
+    return PictureBundle(LOGO_PIXELS, LOGO_PIXELS_2X, 32);
 }
 
 wxIconBundle AppIcons()
@@ -50,5 +57,7 @@ wxIconBundle AppIcons()
     icons.AddIcon(MaskedIcon(ICON16_PIXELS, 16));
     icons.AddIcon(MaskedIcon(LOGO_PIXELS, 32));
     icons.AddIcon(MaskedIcon(ICON48_PIXELS, 48));
+    icons.AddIcon(MaskedIcon(LOGO_PIXELS_2X, 64));
+    icons.AddIcon(MaskedIcon(ICON96_PIXELS, 96));
     return icons;
 }

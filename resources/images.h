@@ -1,15 +1,15 @@
 #pragma once
 
-#include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/iconbndl.h>
 
-// Command bar pictures, 24 x 24, in tool order: new, open, save, save as, expand, collapse,
-// generate. Any other index gives the null bitmap.
+// Command bar pictures, 24 x 24 and 48 x 48 for a doubled screen scale, in tool order: new,
+// open, save, save as, expand, collapse, generate. Any other index gives an empty bundle.
 constexpr int COMMAND_BAR_IMAGE_COUNT = 7;
-wxBitmap CommandBarBitmap(int index);
+wxBitmapBundle CommandBarBitmap(int index);
 
-// The welcome page's 32 x 32 logo for index 0; the null bitmap otherwise.
-wxBitmap LogoBitmap(int index);
+// The welcome page's logo, 32 x 32 and 64 x 64, for index 0; an empty bundle otherwise.
+wxBitmapBundle LogoBitmap(int index);
 
-// The window icon in 16, 32 and 48 pixels.
+// The window icon in 16, 32, 48, 64 and 96 pixels.
 wxIconBundle AppIcons();

@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
-"""Draws the command bar pictures, the logo and the window icons and writes them to
-image_data.h as raw RGB arrays (the mask colour marks transparent pixels).
+"""Draws the command bar pictures, the logo and the window icons, each also at twice the size,
+and writes them to image_data.h as raw RGB arrays (the mask colour marks transparent pixels).
 
-Only needed to re-draw the artwork: the generated header is kept with the sources.
+Only needed to re-draw the artwork: the generated header and icons are kept with the sources.
 
-    python3 make_images.py [--preview DIR]
+    python3 make_images.py [--preview DIR] [--icons DIR] [--header FILE] [--check]
 
 --preview also writes each picture as PNG, 8 times enlarged and at its own size on grey.
+--icons writes the desktop icons as DIR/NxN/apps/zidovade-config.png, transparent where masked.
+--header writes the header there instead of beside this script.
+--check writes nothing and fails unless the header and the icons kept with the sources are
+what the artwork draws now.
 """
 
 import argparse
+import filecmp
 import os
 import shutil
 import struct
 import subprocess
+import sys
+import tempfile
 import zlib
 
 MASK = (236, 233, 216)
@@ -56,36 +63,77 @@ BASE = (170, 170, 180)
 BASE_DARK = (90, 90, 100)
 
 
+# Pictures are drawn on a grid of logical pixels; at scale 2 each is 2 x 2 device pixels, and
+# shapes are traced again on the finer grid, so edges and gradients get sharper, not blockier.
+SCALE = 1
+
+
+def at_scale(scale, draw, *args):
+    global SCALE
+    SCALE, before = scale, SCALE
+    try:
+        return draw(*args)
+    finally:
+        SCALE = before
+
+
 class Canvas:
     def __init__(self, size):
-        self.size = size
-        self.px = [[MASK] * size for _ in range(size)]
+        self.size = size * SCALE
+        self.px = [[MASK] * self.size for _ in range(self.size)]
 
-    def put(self, x, y, colour):
+    def _set(self, x, y, colour):
         assert colour != MASK, "a picture colour would turn transparent"
         if 0 <= x < self.size and 0 <= y < self.size:
             self.px[y][x] = colour
 
+    def put(self, x, y, colour):
+        """One logical pixel."""
+        for dx in range(SCALE):
+            for dy in range(SCALE):
+                self._set(SCALE * x + dx, SCALE * y + dy, colour)
+
     def paint(self, shape, fill=None, outline=None):
-        """Fills a set of pixels; with an outline, its 4-connected border gets that colour."""
+        """Fills a set of device pixels; with an outline, its 4-connected border one logical pixel
+        wide gets that colour. A fill function gets logical coordinates."""
         for x, y in shape:
             edge = outline is not None and any(
-                n not in shape for n in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1))
+                n not in shape
+                for d in range(1, SCALE + 1)
+                for n in ((x - d, y), (x + d, y), (x, y - d), (x, y + d))
             )
             if edge:
-                self.put(x, y, outline)
+                self._set(x, y, outline)
             elif fill is not None:
-                self.put(x, y, fill(x, y) if callable(fill) else fill)
+                if callable(fill):
+                    lx, ly = (x - (SCALE - 1) / 2) / SCALE, (y - (SCALE - 1) / 2) / SCALE
+                    self._set(x, y, fill(lx, ly))
+                else:
+                    self._set(x, y, fill)
 
     def rgb(self):
         return bytes(c for row in self.px for p in row for c in p)
 
 
-# Shapes are sets of pixel coordinates; pixel (x, y) has its centre at (x, y).
+# Shapes are sets of device pixel coordinates, made from logical ones; logical pixel (x, y) has
+# its centre at (x, y).
 
 
 def rect(x0, y0, x1, y1):
-    return {(x, y) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1)}
+    return {
+        (x, y)
+        for x in range(SCALE * x0, SCALE * (x1 + 1))
+        for y in range(SCALE * y0, SCALE * (y1 + 1))
+    }
+
+
+def pixels(*points):
+    return set().union(*(rect(x, y, x, y) for x, y in points))
+
+
+def mirror_x(shape, axis):
+    """The shape mirrored so that logical x becomes axis - x."""
+    return {(SCALE * (axis + 1) - 1 - x, y) for x, y in shape}
 
 
 def _on_segment(px, py, ax, ay, bx, by):
@@ -97,46 +145,57 @@ def _on_segment(px, py, ax, ay, bx, by):
     )
 
 
-def poly(*points):
-    """Pixels whose centre lies inside the polygon or on its edges."""
-    xs = [p[0] for p in points]
-    ys = [p[1] for p in points]
+def _traced(inside, x0, y0, x1, y1):
+    """The device pixels over the logical box whose block reaches a point that `inside` takes.
+    At scale 1 that is the pixel centre; above, the block's corners, so a logical pixel whose
+    centre is in covers its whole block and outlines meet the rectangles beside them."""
+    reach = (SCALE - 1) / (2 * SCALE)
+    offsets = [(0, 0)] if SCALE == 1 else [(dx, dy) for dx in (-reach, reach) for dy in (-reach, reach)]
     shape = set()
-    n = len(points)
-    for y in range(int(min(ys)), int(max(ys)) + 1):
-        for x in range(int(min(xs)), int(max(xs)) + 1):
-            inside = False
-            for i in range(n):
-                (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
-                if _on_segment(x, y, ax, ay, bx, by):
-                    inside = True
-                    break
-            else:
-                for i in range(n):
-                    (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
-                    if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
-                        inside = not inside
-            if inside:
+    for y in range(SCALE * (int(y0) - 1), SCALE * (int(y1) + 2)):
+        for x in range(SCALE * (int(x0) - 1), SCALE * (int(x1) + 2)):
+            lx, ly = (x - (SCALE - 1) / 2) / SCALE, (y - (SCALE - 1) / 2) / SCALE
+            if any(inside(lx + dx, ly + dy) for dx, dy in offsets):
                 shape.add((x, y))
     return shape
 
 
+def poly(*points):
+    """Pixels whose centre lies inside the polygon or on its edges."""
+    n = len(points)
+
+    def inside(x, y):
+        for i in range(n):
+            (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
+            if _on_segment(x, y, ax, ay, bx, by):
+                return True
+        result = False
+        for i in range(n):
+            (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                result = not result
+        return result
+
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return _traced(inside, min(xs), min(ys), max(xs), max(ys))
+
+
 def ellipse(cx, cy, rx, ry):
-    return {
-        (x, y)
-        for x in range(int(cx - rx) - 1, int(cx + rx) + 2)
-        for y in range(int(cy - ry) - 1, int(cy + ry) + 2)
-        if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0 + 1e-6
-    }
+    def inside(x, y):
+        return ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0 + 1e-6
+
+    return _traced(inside, cx - rx, cy - ry, cx + rx, cy + ry)
 
 
 def line(x0, y0, x1, y1):
+    """Logical pixels of the line, each a block on the device grid."""
     shape = set()
     dx, dy = abs(x1 - x0), -abs(y1 - y0)
     sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
     err = dx + dy
     while True:
-        shape.add((x0, y0))
+        shape |= rect(x0, y0, x0, y0)
         if (x0, y0) == (x1, y1):
             return shape
         e2 = 2 * err
@@ -237,7 +296,7 @@ def draw_open():
     shafth = rect(11, 3, 17, 5)
     tip = poly((17, 0), (21, 4), (17, 8))
     c.paint(shaftv | shafth | tip, GREEN, GREEN_EDGE)
-    c.paint({(12, 5), (12, 6), (12, 7), (12, 8), (13, 4), (14, 4), (15, 4), (16, 4)}, GREEN_LIGHT)
+    c.paint(pixels((12, 5), (12, 6), (12, 7), (12, 8), (13, 4), (14, 4), (15, 4), (16, 4)), GREEN_LIGHT)
     return c
 
 
@@ -260,7 +319,7 @@ def draw_tree_arrow(right):
     tree_lines(c, 4, 12, 22, [16, 22], 8)
     arrow = arrow_right(10, 16, 14, 6, 2)
     if not right:
-        arrow = {(33 - x, y) for x, y in arrow}
+        arrow = mirror_x(arrow, 33)
     c.paint(arrow, RED, RED_EDGE)
     return c
 
@@ -319,36 +378,55 @@ def c_array(name, data, comment):
     return "// %s\nconst unsigned char %s[%d] = {%s};\n" % (comment, name, len(data), body)
 
 
-def write_header(path, tools, logo, icons):
+def tool_array(name, tools, size):
+    parts = ["const unsigned char %s[%d][%d * %d * 3] = {\n" % (name, len(tools), size, size)]
+    for tool, canvas in tools:
+        assert canvas.size == size
+        body = ", ".join("0x%02X" % b for b in canvas.rgb())
+        parts.append("    // %s\n    {%s},\n" % (tool.replace("_", " "), body))
+    parts.append("};\n")
+    return "".join(parts)
+
+
+def write_header(path, tools, tools2x, logo, logo2x, icons):
     parts = [
         "#pragma once\n\n",
         "// Generated by make_images.py: raw RGB rows, top to bottom; the colour 236, 233, 216\n",
-        "// is transparent.\n\n",
-        "const unsigned char COMMAND_BAR_PIXELS[%d][24 * 24 * 3] = {\n" % len(tools),
+        "// is transparent. The _2X pictures are the same drawn at twice the size.\n\n",
+        tool_array("COMMAND_BAR_PIXELS", tools, 24),
+        "\n",
+        tool_array("COMMAND_BAR_PIXELS_2X", tools2x, 48),
+        "\n",
+        c_array("LOGO_PIXELS", logo.rgb(), "light bulb on a diamond, 32 x 32"),
+        "\n",
+        c_array("LOGO_PIXELS_2X", logo2x.rgb(), "light bulb on a diamond, 64 x 64"),
     ]
-    for name, canvas in tools:
-        body = ", ".join("0x%02X" % b for b in canvas.rgb())
-        parts.append("    // %s\n    {%s},\n" % (name.replace("_", " "), body))
-    parts.append("};\n\n")
-    parts.append(c_array("LOGO_PIXELS", logo.rgb(), "light bulb on a diamond, 32 x 32"))
     for size, canvas in icons:
         parts.append("\n")
         parts.append(c_array("ICON%d_PIXELS" % size, canvas.rgb(), "window icon, %d x %d" % (size, size)))
-    with open(path, "w") as f:
-        f.write("".join(parts))
+    text = "".join(parts)
     if shutil.which("clang-format"):
-        subprocess.run(["clang-format", "-i", path], check=True)
+        # Styled as the header beside this script, wherever it is written.
+        here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "image_data.h")
+        text = subprocess.run(
+            ["clang-format", "--assume-filename=" + here], input=text, capture_output=True, text=True, check=True
+        ).stdout
+    with open(path, "w") as f:
+        f.write(text)
 
 
-def png(path, rows):
+def png(path, rows, alpha=False):
+    """rows of RGB pixels; with alpha, the mask colour is written fully transparent."""
+    if alpha:
+        rows = [[p + ((0,) if p == MASK else (255,)) for p in row] for row in rows]
     raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in rows)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    head = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0)
+    head = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 6 if alpha else 2, 0, 0, 0)
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(raw)))
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(raw, 9)))
         f.write(chunk(b"IEND", b""))
 
 
@@ -388,30 +466,62 @@ def preview(directory, name, canvas):
     png(os.path.join(directory, name + "_1x.png"), on_grey([canvas], 1, 4))
 
 
+ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "icons", "hicolor")
+
+
+def check():
+    here = os.path.dirname(os.path.abspath(__file__))
+    with tempfile.TemporaryDirectory() as fresh:
+        subprocess.run([sys.executable, __file__, "--header", os.path.join(fresh, "h"), "--icons", fresh], check=True)
+        pairs = [(os.path.join(fresh, "h"), os.path.join(here, "image_data.h"))]
+        for size in (16, 32, 48):
+            name = os.path.join("%dx%d" % (size, size), "apps", "zidovade-config.png")
+            pairs.append((os.path.join(fresh, name), os.path.join(ICONS, name)))
+        stale = [kept for drawn, kept in pairs if not os.path.exists(kept) or not filecmp.cmp(drawn, kept, False)]
+    for kept in stale:
+        print("not what make_images.py draws now:", os.path.normpath(kept))
+    return 1 if stale else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--preview", metavar="DIR")
+    parser.add_argument("--icons", metavar="DIR")
+    parser.add_argument("--header", metavar="FILE")
+    parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
+    if args.check:
+        return check()
 
     tools = [(name, draw()) for name, draw in TOOLS]
+    tools2x = [(name, at_scale(2, draw)) for name, draw in TOOLS]
     logo = draw_logo(32)
-    icons = [(16, draw_logo(16)), (48, draw_logo(48))]
+    logo2x = draw_logo(64)
+    # 32 and 64 are the logo's own; 16 and 48 at twice the size are 32 and 96.
+    icons = [(16, draw_logo(16)), (48, draw_logo(48)), (96, draw_logo(96))]
     here = os.path.dirname(os.path.abspath(__file__))
-    write_header(os.path.join(here, "image_data.h"), tools, logo, icons)
+    write_header(args.header or os.path.join(here, "image_data.h"), tools, tools2x, logo, logo2x, icons)
+    if args.icons:
+        for size in (16, 32, 48):
+            folder = os.path.join(args.icons, "%dx%d" % (size, size), "apps")
+            os.makedirs(folder, exist_ok=True)
+            png(os.path.join(folder, "zidovade-config.png"), draw_logo(size).px, alpha=True)
     if args.preview:
         os.makedirs(args.preview, exist_ok=True)
         for i, (name, canvas) in enumerate(tools):
             preview(args.preview, "tool%d_%s" % (i, name), canvas)
+            preview(args.preview, "tool%d_%s_2x" % (i, name), tools2x[i][1])
         preview(args.preview, "logo", logo)
         for size, canvas in icons:
             preview(args.preview, "icon%d" % size, canvas)
         bar = [canvas for _name, canvas in tools]
         png(os.path.join(args.preview, "toolbar_1x.png"), on_grey(bar, 1, 4))
         png(os.path.join(args.preview, "toolbar_4x.png"), on_grey(bar, 4, 8))
-        logos = [icons[0][1], logo, icons[1][1]]
+        png(os.path.join(args.preview, "toolbar_2x_2x.png"), on_grey([c for _n, c in tools2x], 2, 8))
+        logos = [icons[0][1], logo, icons[1][1], logo2x, icons[2][1]]
         png(os.path.join(args.preview, "logos_1x.png"), on_grey(logos, 1, 4))
         png(os.path.join(args.preview, "logos_4x.png"), on_grey(logos, 4, 8))
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -6,6 +6,10 @@ BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 
 BUILD_PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool clang-format libx11-dev)
+# For the package test (package, desktop entry, metainfo, manual page, closing the window), the
+# translation template and the artwork check.
+TEST_PACKAGES+=(dpkg-dev file desktop-file-utils appstream man-db groff-base python3-xlib gettext
+    python3)
 
 install_missing() {
     local missing=() package

@@ -56,36 +56,51 @@ template <class Drive> std::optional<int> RunToEnd(std::vector<const char*> comm
     return std::nullopt;
 }
 
-// Where a window of the process shows the picture unchanged, as "window x y" for xdotool. The
-// command bar lies within the top left of the window; the toolkit greys a disabled tool, and
-// only once start-up has loaded the file is Generate enabled.
-std::optional<std::string> FindPicture(Display* display, pid_t pid, const unsigned char* picture)
+// Where a window of the process shows the picture of size x size pixels unchanged, as "window x
+// y" for xdotool. The command bar lies within the top left of the window; the toolkit greys a
+// disabled tool, and only once start-up has loaded the file is Generate enabled.
+std::optional<std::string> FindPicture(Display* display, pid_t pid, const unsigned char* picture,
+                                       int size = 24)
 {
+    const int width = 20 * size, height = 4 * size + 4;
     const std::string search = "xdotool search --onlyvisible --pid " + std::to_string(pid);
     const std::unique_ptr<FILE, int (*)(FILE*)> windows(popen(search.c_str(), "r"), pclose);
     for (unsigned long window = 0; windows && fscanf(windows.get(), "%lu", &window) == 1;)
     {
         const std::unique_ptr<XImage, int (*)(XImage*)> shot(
-            XGetImage(display, window, 0, 0, 480, 100, AllPlanes, ZPixmap),
+            XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap),
             [](XImage* image) { return XDestroyImage(image); });
-        for (int top = 0; shot && top + 24 <= 100; ++top)
-            for (int left = 0; left + 24 <= 480; ++left)
+        for (int top = 0; shot && top + size <= height; ++top)
+            for (int left = 0; left + size <= width; ++left)
             {
                 int i = 0; // the pixels that match so far
-                for (const unsigned char* p = picture; i < 24 * 24; ++i, p += 3)
+                for (const unsigned char* p = picture; i < size * size; ++i, p += 3)
                 {
                     // 0xRRGGBB, as on the 24-bit display; 0xECE9D8 is the transparent colour.
                     const unsigned long rgb = p[0] << 16 | p[1] << 8 | p[2];
                     if (rgb != 0xECE9D8 &&
-                        XGetPixel(shot.get(), left + i % 24, top + i / 24) != rgb)
+                        XGetPixel(shot.get(), left + i % size, top + i / size) != rgb)
                         break;
                 }
-                if (i == 24 * 24)
-                    return std::to_string(window) + " " + std::to_string(left + 12) + " " +
-                           std::to_string(top + 12);
+                if (i == size * size)
+                    return std::to_string(window) + " " + std::to_string(left + size / 2) + " " +
+                           std::to_string(top + size / 2);
             }
     }
     return std::nullopt;
+}
+
+// Clicks the tool once a window of the process shows its picture: it enters the tool, rests,
+// and clicks.
+auto ClickTool(Display* display, const unsigned char* picture, int size = 24)
+{
+    return [=](pid_t pid)
+    {
+        const auto tool = Poll([&] { return FindPicture(display, pid, picture, size); });
+        ASSERT_TRUE(tool) << "no window shows the enabled tool at " << size << " pixels";
+        const std::string command = "xdotool mousemove --window " + *tool + " sleep 0.3 click 1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool failed";
+    };
 }
 
 // Without a display the toolkit cannot start; the netlister must still see status 0 and its file
@@ -104,16 +119,23 @@ TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGene
     EXPECT_EQ(alone, 0) << "without a display; raw wait status, none: it did not end";
     EXPECT_EQ(ReadFile(file), CONFIG);
 
-    const auto click = [&](pid_t pid)
-    {
-        const auto tool =
-            Poll([&] { return FindPicture(display.get(), pid, COMMAND_BAR_PIXELS[6]); });
-        ASSERT_TRUE(tool) << "no window with an enabled Generate tool";
-        // It enters the tool, rests, and clicks.
-        const std::string command = "xdotool mousemove --window " + *tool + " sleep 0.3 click 1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool failed";
-    };
-    EXPECT_EQ(RunToEnd({PROGRAM, file.c_str()}, click), 0) << "raw wait status; none: did not end";
+    EXPECT_EQ(RunToEnd({PROGRAM, file.c_str()}, ClickTool(display.get(), COMMAND_BAR_PIXELS[6])), 0)
+        << "raw wait status; none: did not end";
+    EXPECT_EQ(IniClass(ReadFile(file))->Read("/Defaults/generate", "-"), "yes");
+}
+
+// On a screen of doubled scale the tools show the pictures drawn at twice the size, not the small
+// ones blown up (their gradients and slopes differ); Generate is clicked there as well.
+TEST(HandOff, ShowsTheDoubledPicturesAtScaleTwo)
+{
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_NE(display, nullptr) << "no X display: run under xvfb-run";
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const ScratchFolder dir;
+    const std::string file = dir / "netlist.ini";
+    WriteFile(file, CONFIG);
+    const auto click = ClickTool(display.get(), COMMAND_BAR_PIXELS_2X[6], 48);
+    EXPECT_EQ(RunToEnd({"env", "GDK_SCALE=2", PROGRAM, file.c_str()}, click), 0);
     EXPECT_EQ(IniClass(ReadFile(file))->Read("/Defaults/generate", "-"), "yes");
 }
 
