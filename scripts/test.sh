@@ -7,7 +7,8 @@ install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 build
 ctest --test-dir "$BUILD_DIR" --output-on-failure
 
-configure "$SANITIZE_BUILD_DIR" -DSANITIZE=ON
+# Unoptimised, it builds in a fifth of the time; the tests' time there is the toolkit's.
+configure "$SANITIZE_BUILD_DIR" -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$SANITIZE_BUILD_DIR" -j"$(nproc)" --target config_tests gui_tests process_tests
 ctest --test-dir "$SANITIZE_BUILD_DIR" --output-on-failure -R '^(config|gui|process)$'
 
