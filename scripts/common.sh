@@ -3,9 +3,11 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+SANITIZE_BUILD_DIR=${SANITIZE_BUILD_DIR:-$BUILD_DIR-asan}
+FUZZ_BUILD_DIR=${FUZZ_BUILD_DIR:-$BUILD_DIR-fuzz}
 
 BUILD_PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev)
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool clang-format libx11-dev)
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool clang-format libx11-dev clang-14 libclang-rt-14-dev)
 # For the package test (package, desktop entry, metainfo, manual page, closing the window), the
 # translation template and the artwork check.
 TEST_PACKAGES+=(dpkg-dev file desktop-file-utils appstream man-db groff-base python3-xlib gettext
@@ -25,9 +27,16 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
+# configure DIR [CMAKE_OPTION...]
+configure() {
+    local dir=$1
+    shift
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
+}
+
 # build [TARGET...]: everything when no target is named.
 build() {
-    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    configure "$BUILD_DIR"
     local targets=()
     (($#)) && targets=(--target "$@")
     cmake --build "$BUILD_DIR" -j"$(nproc)" "${targets[@]}"

@@ -1,0 +1,134 @@
+// Any bytes as a load reads them, then what a save of that record writes, read again; and the
+// tool's reader against the INI class, which must see the same groups, entries and values.
+#include "config/config_record.h"
+#include "config/ini_file.h"
+#include "tests/ini_class.h"
+
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/string.h>
+
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+using R = ConfigRecord;
+
+[[noreturn]] void Fail(const char* what, const std::string& detail = "")
+{
+    fprintf(stderr, "%s\n%s\n", what, detail.c_str());
+    abort();
+}
+
+// In the program an assert or a log message is a window the user never asked for.
+void AbortOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                   const wxString& msg)
+{
+    fprintf(stderr, "wx assert %s:%d in %s: %s %s\n", file.utf8_string().c_str(), line,
+            func.utf8_string().c_str(), cond.utf8_string().c_str(), msg.utf8_string().c_str());
+    abort();
+}
+
+class AbortingLog : public wxLog
+{
+  protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        fprintf(stderr, "wx log, level %lu: %s\n", level, msg.utf8_string().c_str());
+        abort();
+    }
+};
+
+// The INI class expands environment variables in every value it reads, so a text with either
+// may read back changed.
+bool MayExpand(const std::string& text) { return text.find_first_of("$\\") != std::string::npos; }
+
+// Where the first record's text may expand, the second takes it over: what is left to differ
+// are real faults.
+void Mask(const R& first, R& second)
+{
+    if (MayExpand(first.backup_extension))
+        second.backup_extension = first.backup_extension;
+    // Every optional text of the record.
+    for (std::optional<std::string> R::*text :
+         {&R::supply1, &R::supply0, &R::timescale_unit, &R::timescale_precision,
+          &R::capacitor_scale, &R::capacitor_delay_coefficient, &R::net_type, &R::bus_type,
+          &R::archi_name, &R::config_prefix, &R::use_lib_section})
+        if (first.*text && second.*text && MayExpand(*(first.*text)))
+            second.*text = first.*text;
+    if (first.library_paths.size() == second.library_paths.size())
+        for (size_t i = 0; i < first.library_paths.size(); ++i)
+            if (MayExpand(first.library_paths[i]))
+                second.library_paths[i] = first.library_paths[i];
+    if (first.library_definitions.size() == second.library_definitions.size())
+        for (size_t i = 0; i < first.library_definitions.size(); ++i)
+            if (MayExpand(first.library_definitions[i].line))
+                second.library_definitions[i].line = first.library_definitions[i].line;
+}
+
+bool IsUtf16(const std::string& bytes)
+{
+    const size_t at = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    return bytes.compare(at, 2, "\xFF\xFE") == 0 || bytes.compare(at, 2, "\xFE\xFF") == 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
+{
+    // wx sees none of libFuzzer's flags.
+    static int wxArgc = 1;
+    static char* wxArgv[] = {(*argv)[0], nullptr};
+    static const wxInitializer wx(wxArgc, wxArgv);
+    if (!wx.IsOk())
+        Fail("cannot start wx");
+    // Names match without case as the locale lowers letters: LC_ALL=C.UTF-8 tries a UTF-8 one.
+    setlocale(LC_CTYPE, "");
+    wxSetAssertHandler(AbortOnAssert);
+    delete wxLog::SetActiveTarget(new AbortingLog);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const std::string untouched = FormatIni(R());
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (bytes.find('\0') == std::string::npos) // where the class stops reading
+    {
+        const std::string ours = TextView(bytes), theirs = ClassView(bytes);
+        if (ours != theirs)
+            Fail("the reader and the INI class differ", ours + "\n----\n" + theirs);
+    }
+    R first;
+    if (!ReadIniBytes(bytes, first).empty())
+    {
+        if (FormatIni(first) != untouched)
+            Fail("a refused file changed the record");
+        return 0;
+    }
+    if (!IsUtf16(bytes) && bytes.find('\0') != std::string::npos)
+        Fail("a file with a NUL byte was read");
+
+    const std::string written = FormatIni(first);
+    R second;
+    const wxString reason = ReadIniBytes(written, second);
+    if (!reason.empty())
+        Fail("the saved file is refused", reason.utf8_string() + "\n" + written);
+    Mask(first, second);
+    // The lists are compared as lists, since a save merges libraries whose names differ only in
+    // case; every other field has a line of its own in the file.
+    if (second.library_paths != first.library_paths)
+        Fail("library paths read back changed", written);
+    if (second.library_definitions != first.library_definitions)
+        Fail("library definitions read back changed", written);
+    const std::string rewritten = FormatIni(second);
+    if (rewritten != written)
+        Fail("the saved file does not read back as itself", written + "\n----\n" + rewritten);
+    return 0;
+}
