@@ -114,24 +114,24 @@ char CodeLetterOf(const std::string& value, const CodeTable& codes, char missing
 
 // A value as the INI class reads it, environment variables expanded. Only a '$' or a backslash
 // can change anything, and most values have neither.
-std::string Expanded(const std::string& value)
+std::string Expanded(std::string_view value)
 {
     if (value.find('$') == std::string::npos && value.find('\\') == std::string::npos)
-        return value;
-    return IniToBytes(wxExpandEnvVars(BytesToIni(value)));
+        return std::string(value);
+    return IniToBytes(wxExpandEnvVars(BytesToIni(std::string(value))));
 }
 
-const std::string* ValueOf(const IniText& ini, const IniGroup* group, const char* key)
+const std::string_view* ValueOf(const IniGroup* group, const char* key)
 {
-    const IniEntry* entry = group ? group->Find(key, ini.Fold()) : nullptr;
+    const IniEntry* entry = group ? group->Find(key) : nullptr;
     return entry ? &entry->value : nullptr;
 }
 
-void ReadKey(const IniText& ini, const IniGroup* group, const Key& key, ConfigRecord& record)
+void ReadKey(const IniGroup* group, const Key& key, ConfigRecord& record)
 {
     if (!key.missing)
         return;
-    const std::string* stored = ValueOf(ini, group, key.name);
+    const std::string_view* stored = ValueOf(group, key.name);
     const std::string value = stored ? Expanded(*stored) : key.missing;
     std::visit(
         [&](auto member)
@@ -197,17 +197,17 @@ std::string SetKey(const Key& key, const std::string& value, ConfigRecord& recor
 }
 
 // The tool writes the setting as show_in_orvik; files of other origins may carry load_circuit.
-bool ReadLoadCircuit(const IniText& ini, const IniGroup* group)
+bool ReadLoadCircuit(const IniGroup* group)
 {
-    const std::string* value = ValueOf(ini, group, LOAD_CIRCUIT_KEY);
+    const std::string_view* value = ValueOf(group, LOAD_CIRCUIT_KEY);
     if (!value)
-        value = ValueOf(ini, group, "load_circuit");
+        value = ValueOf(group, "load_circuit");
     return value && IsYes(Expanded(*value));
 }
 
 // The number of a key made of the prefix (in any case) and decimal digits, without its leading
 // zeros; false for any other key.
-bool KeyNumber(const std::string& key, const char* prefix, std::string& number)
+bool KeyNumber(std::string_view key, const char* prefix, std::string& number)
 {
     const size_t length = std::strlen(prefix);
     if (key.length() <= length)
@@ -333,13 +333,13 @@ void ConfigRecord::ReadIni(const IniText& ini, bool withGenerate)
     {
         const IniGroup* found = ini.Find(group.path + 1);
         for (const Key& key : group.keys)
-            ReadKey(ini, found, key, *this);
+            ReadKey(found, key, *this);
         if (group.path == Groups().front().path)
         {
-            load_circuit = ReadLoadCircuit(ini, found);
+            load_circuit = ReadLoadCircuit(found);
             if (withGenerate)
             {
-                const std::string* value = ValueOf(ini, found, "generate");
+                const std::string_view* value = ValueOf(found, "generate");
                 generate = value && IsYes(Expanded(*value));
             }
         }

@@ -9,6 +9,8 @@ namespace
 
 unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
+bool NeedsUnescaping(std::string_view raw) { return raw.find('\\') != std::string_view::npos; }
+
 // A name as the file writes it, its backslashes undone; one at the very end is dropped.
 std::string UnescapeName(std::string_view raw)
 {
@@ -28,8 +30,6 @@ std::string UnescapeName(std::string_view raw)
 // every quote of a quoted value.
 std::string UnescapeValue(std::string_view raw)
 {
-    if (raw.find('\\') == std::string_view::npos && (raw.empty() || raw[0] != '"'))
-        return std::string(raw);
     std::string value;
     value.reserve(raw.size());
     const bool quoted = !raw.empty() && raw[0] == '"';
@@ -90,6 +90,24 @@ IniNameFold::IniNameFold()
             std::lower_bound(order.begin(), order.end(), lowered[c]) - order.begin());
 }
 
+bool IniNameFold::Same(std::string_view a, std::string_view b) const
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (m_rank[Byte(a[i])] != m_rank[Byte(b[i])])
+            return false;
+    return true;
+}
+
+size_t IniNameFold::Hash::operator()(std::string_view name) const
+{
+    size_t hash = 14695981039346656037u; // FNV-1a
+    for (const char c : name)
+        hash = (hash ^ fold->m_rank[Byte(c)]) * 1099511628211u;
+    return hash;
+}
+
 std::string IniNameFold::Key(std::string_view name) const
 {
     std::string key(name.size(), '\0');
@@ -98,13 +116,14 @@ std::string IniNameFold::Key(std::string_view name) const
     return key;
 }
 
-const IniEntry* IniGroup::Find(std::string_view name, const IniNameFold& fold) const
+const IniEntry* IniGroup::Find(std::string_view name) const
 {
-    const auto found = m_index.find(fold.Key(name));
+    const auto found = m_index.find(name);
     return found == m_index.end() ? nullptr : &m_entries[found->second];
 }
 
 IniText::IniText(std::string_view text)
+    : m_index(0, IniNameFold::Hash{&m_fold}, IniNameFold::Equal{&m_fold})
 {
     bool blank[256];
     for (unsigned c = 0; c < 256; ++c)
@@ -133,7 +152,7 @@ IniText::IniText(std::string_view text)
             while (++q < line.size() && line[q] != ']')
                 q += line[q] == '\\';
             if (q < line.size())
-                current = Open(UnescapeName(line.substr(p + 1, q - p - 1)));
+                current = Open(Keep(UnescapeName(line.substr(p + 1, q - p - 1))));
             continue;
         }
 
@@ -144,53 +163,71 @@ IniText::IniText(std::string_view text)
         size_t nameEnd = q;
         while (nameEnd > p && Byte(line[nameEnd - 1]) < 127 && isBlank(line[nameEnd - 1]))
             --nameEnd;
-        std::string name = UnescapeName(line.substr(p, nameEnd - p));
+        const std::string_view rawName = line.substr(p, nameEnd - p);
+        const std::string_view name =
+            NeedsUnescaping(rawName) ? Keep(UnescapeName(rawName)) : rawName;
         size_t v = q + 1;
         while (v < line.size() && isBlank(line[v]))
             ++v;
+        const std::string_view rawValue = line.substr(v);
+        const auto value = [&]
+        {
+            return NeedsUnescaping(rawValue) || (!rawValue.empty() && rawValue[0] == '"')
+                       ? Keep(UnescapeValue(rawValue))
+                       : rawValue;
+        };
 
         IniGroup& group = m_groups[current];
-        const auto found = group.m_index.find(m_fold.Key(name));
+        const auto found = group.m_index.find(name);
         if (found != group.m_index.end())
         {
             IniEntry& entry = group.m_entries[found->second];
             if (!entry.immutable)
-                entry.value = UnescapeValue(line.substr(v));
+                entry.value = value();
             continue;
         }
         IniEntry entry;
         entry.immutable = !name.empty() && name[0] == '!';
-        entry.name = entry.immutable ? name.substr(1) : std::move(name);
-        entry.value = UnescapeValue(line.substr(v));
-        group.m_index.emplace(m_fold.Key(entry.name), group.m_entries.size());
-        group.m_entries.push_back(std::move(entry));
+        entry.name = entry.immutable ? name.substr(1) : name;
+        entry.value = value();
+        group.m_index.emplace(entry.name, group.m_entries.size());
+        group.m_entries.push_back(entry);
     }
 
-    std::vector<std::pair<std::string, size_t>> order(m_index.begin(), m_index.end());
+    // In the class's order; the index follows.
+    std::vector<std::pair<std::string, size_t>> order;
+    order.reserve(m_groups.size());
+    for (size_t i = 0; i < m_groups.size(); ++i)
+        order.emplace_back(m_fold.Key(m_groups[i].m_name), i);
     std::sort(order.begin(), order.end());
     std::vector<IniGroup> groups;
     groups.reserve(order.size());
-    for (auto& [key, index] : order)
-    {
-        m_index[key] = groups.size();
+    m_index.clear();
+    for (const auto& [key, index] : order)
         groups.push_back(std::move(m_groups[index]));
-    }
     m_groups = std::move(groups);
+    for (size_t i = 0; i < m_groups.size(); ++i)
+        m_index.emplace(m_groups[i].m_name, i);
 }
+
+std::string_view IniText::Keep(std::string text) { return m_copies.emplace_back(std::move(text)); }
 
 size_t IniText::Open(std::string_view path)
 {
     const std::vector<std::string_view> parts = PathParts(path);
     if (parts.empty())
         return NONE;
-    const auto [at, added] = m_index.emplace(m_fold.Key(parts[0]), m_groups.size());
-    if (added)
-        m_groups.emplace_back(std::string(parts[0]));
+    auto at = m_index.find(parts[0]);
+    if (at == m_index.end())
+    {
+        m_groups.emplace_back(parts[0], m_fold);
+        at = m_index.emplace(parts[0], m_groups.size() - 1).first; // a view of a kept copy
+    }
     return parts.size() == 1 ? at->second : NONE;
 }
 
 const IniGroup* IniText::Find(std::string_view name) const
 {
-    const auto found = m_index.find(m_fold.Key(name));
+    const auto found = m_index.find(name);
     return found == m_index.end() ? nullptr : &m_groups[found->second];
 }

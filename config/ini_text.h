@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,18 +14,32 @@ class IniNameFold
   public:
     IniNameFold();
     std::string Key(std::string_view name) const;
-    bool Same(std::string_view a, std::string_view b) const { return Key(a) == Key(b); }
+    bool Same(std::string_view a, std::string_view b) const;
+
+    // For hash maps of names, which then need no key of their own.
+    struct Hash
+    {
+        const IniNameFold* fold;
+        size_t operator()(std::string_view name) const;
+    };
+    struct Equal
+    {
+        const IniNameFold* fold;
+        bool operator()(std::string_view a, std::string_view b) const { return fold->Same(a, b); }
+    };
 
   private:
     unsigned char m_rank[256];
 };
+using IniNameIndex =
+    std::unordered_map<std::string_view, size_t, IniNameFold::Hash, IniNameFold::Equal>;
 
 // A name and its value as the file gives it, escapes undone; environment variables are not
-// expanded.
+// expanded. Both are views of the text or of the reader's own copies.
 struct IniEntry
 {
-    std::string name;
-    std::string value;
+    std::string_view name;
+    std::string_view value;
     bool immutable = false; // the file named it "!name": later lines do not change it
 };
 
@@ -33,16 +48,19 @@ struct IniEntry
 class IniGroup
 {
   public:
-    explicit IniGroup(std::string name) : m_name(std::move(name)) {}
+    IniGroup(std::string_view name, const IniNameFold& fold)
+        : m_name(name), m_index(0, IniNameFold::Hash{&fold}, IniNameFold::Equal{&fold})
+    {
+    }
     const std::string& Name() const { return m_name; }
     const std::vector<IniEntry>& Entries() const { return m_entries; }
-    const IniEntry* Find(std::string_view name, const IniNameFold& fold) const;
+    const IniEntry* Find(std::string_view name) const;
 
   private:
     friend class IniText;
     std::string m_name;
     std::vector<IniEntry> m_entries;
-    std::unordered_map<std::string, size_t> m_index; // by name key
+    IniNameIndex m_index;
 };
 
 // INI text, one byte one character, read as the INI class reads it: the same lines, comments,
@@ -50,11 +68,14 @@ class IniGroup
 // replacing the earlier. It never fails: a line the class would skip is skipped.
 //
 // The class keeps every entry sorted by name, which makes reading a large file quadratic; this
-// keeps them in file order and indexes them.
+// keeps them in file order and indexes them. It views the text, which must outlive it, and
+// copies only what escapes change.
 class IniText
 {
   public:
     explicit IniText(std::string_view text);
+    IniText(const IniText&) = delete; // its indexes refer to its own fold
+    IniText& operator=(const IniText&) = delete;
 
     // In the class's order, by name.
     const std::vector<IniGroup>& Groups() const { return m_groups; }
@@ -64,8 +85,10 @@ class IniText
   private:
     static constexpr size_t NONE = size_t(-1);
     size_t Open(std::string_view path);
+    std::string_view Keep(std::string text);
 
     IniNameFold m_fold;
     std::vector<IniGroup> m_groups;
-    std::unordered_map<std::string, size_t> m_index; // by name key
+    IniNameIndex m_index;
+    std::deque<std::string> m_copies; // of unescaped texts: a deque never moves them
 };

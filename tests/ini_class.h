@@ -64,8 +64,10 @@ inline std::string TextView(const std::string& text)
                   [&](const IniEntry* a, const IniEntry* b)
                   { return ini.Fold().Key(a->name) < ini.Fold().Key(b->name); });
         for (const IniEntry* entry : entries)
-            view += entry->name + "=" +
-                    (entry->name.find('/') != std::string::npos ? "(path)" : entry->value) + "\n";
+            view +=
+                std::string(entry->name) + "=" +
+                std::string(entry->name.find('/') != std::string::npos ? "(path)" : entry->value) +
+                "\n";
     }
     return view;
 }
