@@ -33,7 +33,6 @@ class FailingModalHook : public wxTestingModalHook
 #include "app/ids.h"
 
 #include <functional>
-#include <map>
 #include <string>
 
 // A fresh main window per test, built as start-up builds it, torn down afterwards.
