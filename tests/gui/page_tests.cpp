@@ -5,6 +5,7 @@
 #include <wx/dirdlg.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
+#include <wx/stopwatch.h>
 #include <wx/textentry.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -203,10 +204,13 @@ TEST_F(FrameTest, LibraryPathsAreAddedOnceRemovedFirstFirstMovedAndMarkedWhenMis
     EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/no/such/a", here, "/no/such/b"}));
     EXPECT_EQ(order(), "/no/such/a|" + here + "|/no/such/b /no/such/a|" + here + "|/no/such/b 1");
     EXPECT_EQ(tip("1"), "") << "the marks follow the paths";
+    // Real keys reach the list only once it has the focus, and take effect some time later.
     list->SetFocus();
-    wxUIActionSimulator keys;
-    keys.Char(WXK_UP, wxMOD_ALT);
-    wxYield();
+    for (const wxStopWatch clock; wxWindow::FindFocus() != list && clock.Time() < 5000;)
+        wxYield();
+    wxUIActionSimulator().Char(WXK_UP, wxMOD_ALT);
+    for (const wxStopWatch clock; Rec().library_paths[0] != here && clock.Time() < 5000;)
+        wxYield();
     EXPECT_EQ(order(), here + "|/no/such/a|/no/such/b " + here + "|/no/such/a|/no/such/b 0");
     Rec().saved = true;
     EXPECT_EQ(Changes([&] { Use(ID_MOVE_PATH_UP); }), "") << "the first goes no higher";
