@@ -156,40 +156,18 @@ struct Chosen : wxExpectModalBase<wxDirDialog, Chosen>
     int id;
 };
 
-// A path is added once chosen and confirmed, unless the list shows it already; Remove takes the
-// first entry shown as the selection, which a click also puts in the status bar. Move up and down
-// (the buttons, or Alt+Up and Alt+Down in the list) reorder the record, the list and the branch,
-// the path staying selected; a path not on this machine is counted under the list and named in
-// its tooltip, its text as it was.
-TEST_F(FrameTest, LibraryPathsAreAddedOnceRemovedFirstFirstMovedAndMarkedWhenMissing)
+// Move up and down (the buttons, or Alt+Up and Alt+Down in the list) reorder the record, the list
+// and the branch, the path staying selected; a path not on this machine is counted under the list
+// and named in its tooltip, its text as it was. A path is added once chosen and confirmed, unless
+// the list shows it already; Remove takes the first entry shown as the selection, which a click
+// also puts in the status bar.
+TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirstFirst)
 {
-    Rec().library_paths = {"/opt/biblioth\xe8que", "/dup", "/x", "/dup"}; // Latin-1; a file's
-    m_frame->BuildOptionTree();
-    Show(NODE_LIBRARIES);
-    // A folder named in Latin-1, as the chooser gives it.
-    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/new/d\xf4\x80\x83\xa9", wxID_OK));
-    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH),
-                  Chosen("/opt/biblioth\xc3\xa8que", wxID_OK)); // the same
-    auto* list = m_frame->FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
-    for (const char* row : {"3", "0"})
-    {
-        Use(ID_LIBRARY_PATH_LIST, row);
-        EXPECT_EQ(StatusText(), list->GetStringSelection().utf8_string());
-        Use(ID_REMOVE_LIBRARY_PATH);
-    }
-    Use(ID_REMOVE_LIBRARY_PATH); // nothing selected
-    list->SetSelection(1);       // a cancelled choice leaves the list as a refill does
-    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL));
-    EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xe9"}));
-    EXPECT_EQ(Children(NODE_LIBRARIES) + " " + Shown(ID_LIBRARY_PATH_LIST),
-              "/x|/dup|/new/d\xc3\xa9 /x|/dup|/new/d\xc3\xa9 -1");
-    EXPECT_FALSE(Rec().saved);
-    EXPECT_TRUE(m_frame->Tree()->IsExpanded(Node(NODE_LIBRARIES)));
-
     const std::string here = std::filesystem::temp_directory_path().string();
     Rec().library_paths = {here, "/no/such/a", "/no/such/b"};
     m_frame->BuildOptionTree();
-    m_frame->RefreshCurrentPage();
+    Show(NODE_LIBRARIES);
+    auto* list = m_frame->FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
     EXPECT_EQ(m_frame->FindWindow(ID_MISSING_PATHS)->GetLabel(),
               "2 paths do not exist on this machine");
     const auto tip = [&](const char* row)
@@ -216,4 +194,26 @@ TEST_F(FrameTest, LibraryPathsAreAddedOnceRemovedFirstFirstMovedAndMarkedWhenMis
     EXPECT_EQ(Changes([&] { Use(ID_MOVE_PATH_UP); }), "") << "the first goes no higher";
     list->SetSelection(wxNOT_FOUND);
     EXPECT_EQ(Changes([&] { Use(ID_MOVE_PATH_DOWN); }), "") << "nothing selected";
+
+    Rec().library_paths = {"/opt/biblioth\xe8que", "/dup", "/x", "/dup"}; // Latin-1; a file's
+    m_frame->BuildOptionTree();
+    m_frame->RefreshCurrentPage();
+    // A folder named in Latin-1, as the chooser gives it.
+    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/new/d\xf4\x80\x83\xa9", wxID_OK));
+    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH),
+                  Chosen("/opt/biblioth\xc3\xa8que", wxID_OK)); // the same
+    for (const char* row : {"3", "0"})
+    {
+        Use(ID_LIBRARY_PATH_LIST, row);
+        EXPECT_EQ(StatusText(), list->GetStringSelection().utf8_string());
+        Use(ID_REMOVE_LIBRARY_PATH);
+    }
+    Use(ID_REMOVE_LIBRARY_PATH); // nothing selected
+    list->SetSelection(1);       // a cancelled choice leaves the list as a refill does
+    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL));
+    EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xe9"}));
+    EXPECT_EQ(Children(NODE_LIBRARIES) + " " + Shown(ID_LIBRARY_PATH_LIST),
+              "/x|/dup|/new/d\xc3\xa9 /x|/dup|/new/d\xc3\xa9 -1");
+    EXPECT_FALSE(Rec().saved);
+    EXPECT_TRUE(m_frame->Tree()->IsExpanded(Node(NODE_LIBRARIES)));
 }
