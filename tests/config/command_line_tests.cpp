@@ -25,6 +25,16 @@ Outcome Command(const std::vector<std::string>& args)
     return {status, out.str(), err.str()};
 }
 
+// Why a command was refused, as it tells it on status 2; "(not refused)" when it was not.
+std::string Refusal(const std::vector<std::string>& args)
+{
+    const Outcome outcome = Command(args);
+    const std::string program = "zidovade-config: ";
+    return outcome.status == 2 && outcome.err.rfind(program, 0) == 0
+               ? outcome.err.substr(program.size())
+               : "(not refused)";
+}
+
 } // namespace
 
 // The window is for a path alone, "--" and a path, or nothing; anything else that looks like an
@@ -38,10 +48,8 @@ TEST(CommandLine, OnlyOptionsAreCommandsAndAnUnknownOneIsRefused)
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--set FILE GROUP/KEY=VALUE"), std::string::npos);
     EXPECT_EQ(Command({"--version"}).out, std::string("zidovade-config ") + RELEASE + "\n");
-    const Outcome unknown = Command({"--lsit", "a.ini"});
-    EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "zidovade-config: unknown option --lsit; --help tells the commands\n");
-    EXPECT_EQ(Command({"--get", "a.ini"}).status, 2);
+    EXPECT_EQ(Refusal({"--lsit", "a.ini"}), "unknown option --lsit; --help tells the commands\n");
+    EXPECT_EQ(Refusal({"--get", "a.ini"}), "--get takes FILE GROUP/KEY\n");
 }
 
 // What a script reads is what the window shows: missing keys as they are missing, names in any
@@ -59,12 +67,9 @@ TEST(CommandLine, ListAndGetShowTheRecordAsTheWindowReadsIt)
     EXPECT_EQ(list.out.find(last), list.out.size() - last.size());
     EXPECT_EQ(list.out.find("Generic/"), std::string::npos) << "no library but the file's";
     EXPECT_EQ(Command({"--get", file, "verilog/TIMESCALE_unit"}).out, "1ns\n");
-    const Outcome unknown = Command({"--get", file, "Defaults/release"});
-    EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "zidovade-config: Defaults/release is no option of the tool\n");
-    const Outcome missing = Command({"--list", dir / "none.ini"});
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.err.find("none.ini could not be read: "), std::string::npos);
+    EXPECT_EQ(Refusal({"--get", file, "Defaults/release"}),
+              "Defaults/release is no option of the tool\n");
+    EXPECT_EQ(Refusal({"--list", dir / "none.ini"}).find(dir / "none.ini could not be read: "), 0u);
 }
 
 // A set goes through the record and is saved as the window saves it; one refused assignment
@@ -89,9 +94,8 @@ TEST(CommandLine, SetSavesAsTheWindowDoesOrRefusesEverything)
         {"spice", "spice is not GROUP/KEY=VALUE"}};
     for (const auto& [assignment, why] : refused)
     {
-        const Outcome outcome = Command({"--set", file, "Defaults/spice=yes", assignment});
-        EXPECT_EQ(outcome.status, 2) << assignment;
-        EXPECT_EQ(outcome.err, std::string("zidovade-config: ") + why + "\n");
+        EXPECT_EQ(Refusal({"--set", file, "Defaults/spice=yes", assignment}),
+                  why + std::string("\n"));
         EXPECT_EQ(ReadFile(file), original);
     }
 

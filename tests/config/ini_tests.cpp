@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/string.h>
-
 #include <algorithm>
 #include <clocale>
 #include <random>

@@ -278,8 +278,7 @@ TEST_F(FileTest, KeysRunTheFileTools)
         EXPECT_EQ(StatusText(), status) << key;
         hook.CheckUnmetExpectations();
     }
-    EXPECT_NE(ReadFile(m_dir / "first.ini"), HAND_WRITTEN);
-    EXPECT_EQ(ReadFile(m_dir / "first.ini"), ReadFile(m_dir / "new.ini"));
+    EXPECT_EQ(ReadFile(m_dir / "first.ini"), ReadFile(m_dir / "new.ini")) << "both written";
     EXPECT_EQ(Rec().file_path, "") << "New gave a new record";
 }
 

@@ -4,6 +4,7 @@
 #include "config/ini_file.h"
 
 #include <wx/checkbox.h>
+#include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
@@ -51,6 +52,11 @@ void FrameTest::Use(int id, const std::string& value)
     }
     else if (auto* entry = dynamic_cast<wxTextEntry*>(control))
         entry->SetValue(wxString::FromUTF8(value)); // raises the text event, as typing does
+    else if (auto* list = dynamic_cast<wxListBox*>(control))
+    {
+        list->SetSelection(std::stoi(value));
+        Raise(list, wxEVT_LISTBOX, list->GetSelection(), list->GetStringSelection());
+    }
     else
         Raise(control, wxEVT_BUTTON, 0);
 }
@@ -65,6 +71,8 @@ std::string FrameTest::Shown(int id) const
         value << radio->GetSelection();
     else if (auto* entry = dynamic_cast<wxTextEntry*>(control))
         value = entry->GetValue();
+    else if (auto* list = dynamic_cast<wxListBox*>(control))
+        value << wxJoin(list->GetStrings(), '|') << " " << list->GetSelection();
     return ((control && control->IsEnabled() ? "" : "~") + value).utf8_string();
 }
 

@@ -33,7 +33,6 @@ class FailingModalHook : public wxTestingModalHook
 #include "app/ids.h"
 
 #include <functional>
-#include <map>
 #include <string>
 
 // A fresh main window per test, built as start-up builds it, torn down afterwards.
@@ -45,10 +44,11 @@ class FrameTest : public testing::Test
 
     ConfigRecord& Rec() { return m_frame->Config(); }
     // Operates a control through the real routing, as a click or keystrokes would: ticks ("1")
-    // or clears a check box, chooses a radio box's item, types a text, presses a button.
+    // or clears a check box, chooses a radio box's or a list's item, types a text, presses a
+    // button.
     void Use(int id, const std::string& value = "");
     // The control as the user sees it: a check box as 1 or 0, a radio box as its item, a text as
-    // it is; "~" first when it is disabled.
+    // it is, a list as its rows and the selected row; "~" first when it is disabled.
     std::string Shown(int id) const;
 
     // Selects a node as a user's click would: by its PageId, or by its exact label.

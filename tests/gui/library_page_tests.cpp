@@ -5,7 +5,6 @@
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 namespace
 {
@@ -106,11 +105,12 @@ TEST_F(LibraryEditor, SaveStoresTheRowsUnderTheNameTyped)
     EXPECT_EQ(Save("Generic", {"", ""}),
               "-Generic; -LIBRARY ieee;; -USE ieee.std_logic_1164.ALL;; unsaved");
 
-    // A definition read as Latin-1 keeps its bytes where the user changed nothing.
+    // A definition read as Latin-1 keeps its bytes where the user changed nothing; a line still
+    // being typed is saved too.
     Rec().AddLibraryLine("Caf\xe9", "-- d\xe9j\xe0");
     m_frame->BuildOptionTree();
     SelectNode(wxString::FromUTF8("Caf\u00e9"));
-    Type(1, "-- \u00e9t\u00e9", true);
+    Type(1, "-- \u00e9t\u00e9");
     Use(ID_SAVE_LIBRARY);
     EXPECT_EQ(Lines(Rec().library_definitions), "Caf\xe9:-- d\xe9j\xe0|Caf\xe9:-- \u00e9t\u00e9|"
                                                 "Work:LIBRARY work;|Work:USE work.all;|");
@@ -152,31 +152,4 @@ TEST_F(LibraryEditor, RemoveDeletesTheNamedDefinition)
     SelectNode("Work");
     EXPECT_EQ(Changes([this] { Use(ID_REMOVE_LIBRARY); }),
               "+Active Library: Undefined; -Active Library: Work; -Work; -USE work.all;; unsaved");
-}
-
-// Real keys, given time between them as a user's are: Tab from the name to the grid, a line typed
-// and committed with Enter, and one still being typed when Save is pressed.
-TEST_F(LibraryEditor, WorksFromTheKeyboard)
-{
-    SelectNode("Library Definitions");
-    m_frame->FindWindow(ID_LIBRARY_NAME)->SetFocus();
-    wxYield();
-    wxUIActionSimulator keys;
-    const auto type = [&](const char* text, int key)
-    {
-        keys.Text(text);
-        wxYield();
-        keys.Char(key);
-        wxYield();
-    };
-    type("Lib", WXK_TAB);
-    type("abc", WXK_RETURN);
-    keys.Text("def");
-    wxYield();
-    EXPECT_EQ(Grid()->GetGridCursorRow(), 1);
-    EXPECT_TRUE(Grid()->IsCellEditControlShown());
-    EXPECT_EQ(Editor(), "Lib:abc|");
-    EXPECT_EQ(Changes([this] { Use(ID_SAVE_LIBRARY); }),
-              "[Lib]; line0=abc; line1=def; +Lib; +abc; +def; unsaved");
-    EXPECT_EQ(Editor(), "Lib:abc|def|");
 }

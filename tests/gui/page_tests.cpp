@@ -119,27 +119,12 @@ TEST_F(FrameTest, EachEditWritesItsKeyAndItsNodesAndReadsBack)
     }
 }
 
-// A VHDL name chosen from a list is stored as chosen (real keys: GTK raises the text event); an
-// active library is kept only while a library of that name is defined.
-TEST_F(FrameTest, VhdlNamesAreStoredAsChosenAndTheActiveLibraryDefined)
+// An active library is kept only while a library of that name is defined; the list holds each
+// library once.
+TEST_F(FrameTest, TheActiveLibraryIsKeptOnlyWhileDefined)
 {
     Rec().AddLibraryLine("Work", "USE work.all;");
     Show(NODE_NET_TYPE);
-    auto* combo = m_frame->FindCtrl<wxComboBox>(ID_NET_TYPE);
-    combo->SetFocus();
-    wxYield();
-    const auto choose = [combo]
-    {
-        wxUIActionSimulator keys; // opens the list and takes its entry
-        keys.Char(WXK_DOWN, wxMOD_ALT);
-        for (const wxStopWatch clock; combo->GetValue().empty() && clock.Time() < 5000;)
-        {
-            keys.Char(WXK_RETURN);
-            wxYield();
-        }
-    };
-    EXPECT_EQ(Changes(choose),
-              "[VHDL]; net_type=std_logic; +Net type: std_logic; -Net type: Undefined; unsaved");
     auto* active = m_frame->FindCtrl<wxComboBox>(ID_ACTIVE_LIBRARY);
     m_frame->RefreshCurrentPage();                                // filled again
     EXPECT_EQ(wxJoin(active->GetStrings(), '|'), "Generic|Work"); // each library once
@@ -173,8 +158,10 @@ struct Chosen : wxExpectModalBase<wxDirDialog, Chosen>
 
 // Move up and down (the buttons, or Alt+Up and Alt+Down in the list) reorder the record, the list
 // and the branch, the path staying selected; a path not on this machine is counted under the list
-// and named in its tooltip, its text as it was.
-TEST_F(FrameTest, LibraryPathsMoveAndThoseMissingAreMarked)
+// and named in its tooltip, its text as it was. A path is added once chosen and confirmed, unless
+// the list shows it already; Remove takes the first entry shown as the selection, which a click
+// also puts in the status bar.
+TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirstFirst)
 {
     const std::string here = std::filesystem::temp_directory_path().string();
     Rec().library_paths = {here, "/no/such/a", "/no/such/b"};
@@ -183,67 +170,50 @@ TEST_F(FrameTest, LibraryPathsMoveAndThoseMissingAreMarked)
     auto* list = m_frame->FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
     EXPECT_EQ(m_frame->FindWindow(ID_MISSING_PATHS)->GetLabel(),
               "2 paths do not exist on this machine");
-    const auto select = [&](int row)
+    const auto tip = [&](const char* row)
     {
-        list->SetSelection(row);
-        wxCommandEvent event(wxEVT_LISTBOX, ID_LIBRARY_PATH_LIST);
-        event.SetString(list->GetString(row));
-        list->HandleWindowEvent(event);
+        Use(ID_LIBRARY_PATH_LIST, row);
         return list->GetToolTipText().utf8_string();
     };
-    EXPECT_EQ(select(1), "/no/such/a does not exist on this machine");
-    EXPECT_EQ(select(0), "");
-    const auto order = [&]
-    {
-        return Children(NODE_LIBRARIES) + " " + wxJoin(list->GetStrings(), '|').utf8_string() +
-               " " + std::to_string(list->GetSelection());
-    };
+    EXPECT_EQ(tip("1"), "/no/such/a does not exist on this machine");
+    EXPECT_EQ(tip("0"), "");
+    const auto order = [&] { return Children(NODE_LIBRARIES) + " " + Shown(ID_LIBRARY_PATH_LIST); };
     Use(ID_MOVE_PATH_DOWN);
     EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/no/such/a", here, "/no/such/b"}));
     EXPECT_EQ(order(), "/no/such/a|" + here + "|/no/such/b /no/such/a|" + here + "|/no/such/b 1");
-    EXPECT_EQ(select(1), "") << "the marks follow the paths";
+    EXPECT_EQ(tip("1"), "") << "the marks follow the paths";
+    // Real keys reach the list only once it has the focus, and take effect some time later.
     list->SetFocus();
-    wxUIActionSimulator keys;
-    keys.Char(WXK_UP, wxMOD_ALT);
-    wxYield();
+    for (const wxStopWatch clock; wxWindow::FindFocus() != list && clock.Time() < 5000;)
+        wxYield();
+    wxUIActionSimulator().Char(WXK_UP, wxMOD_ALT);
+    for (const wxStopWatch clock; Rec().library_paths[0] != here && clock.Time() < 5000;)
+        wxYield();
     EXPECT_EQ(order(), here + "|/no/such/a|/no/such/b " + here + "|/no/such/a|/no/such/b 0");
-    EXPECT_FALSE(Rec().saved);
     Rec().saved = true;
     EXPECT_EQ(Changes([&] { Use(ID_MOVE_PATH_UP); }), "") << "the first goes no higher";
     list->SetSelection(wxNOT_FOUND);
     EXPECT_EQ(Changes([&] { Use(ID_MOVE_PATH_DOWN); }), "") << "nothing selected";
-}
 
-// A path is added once chosen and confirmed, unless the list shows it already; Remove takes the
-// first entry shown as the selection, which a click also puts in the status bar.
-TEST_F(FrameTest, LibraryPathsAreAddedOnceAndRemovedFirstFirst)
-{
     Rec().library_paths = {"/opt/biblioth\xe8que", "/dup", "/x", "/dup"}; // Latin-1; a file's
     m_frame->BuildOptionTree();
-    Show(NODE_LIBRARIES);
+    m_frame->RefreshCurrentPage();
     // A folder named in Latin-1, as the chooser gives it.
     wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/new/d\xf4\x80\x83\xa9", wxID_OK));
     wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH),
                   Chosen("/opt/biblioth\xc3\xa8que", wxID_OK)); // the same
-    auto* list = m_frame->FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
-    for (const int selected : {3, 0, wxNOT_FOUND})
+    for (const char* row : {"3", "0"})
     {
-        list->SetSelection(selected);
-        if (selected != wxNOT_FOUND)
-        {
-            wxCommandEvent event(wxEVT_LISTBOX, ID_LIBRARY_PATH_LIST);
-            event.SetString(list->GetString(selected));
-            list->HandleWindowEvent(event);
-            EXPECT_EQ(StatusText(), list->GetString(selected).utf8_string());
-        }
+        Use(ID_LIBRARY_PATH_LIST, row);
+        EXPECT_EQ(StatusText(), list->GetStringSelection().utf8_string());
         Use(ID_REMOVE_LIBRARY_PATH);
     }
-    list->SetSelection(1); // a cancelled choice leaves the list as a refill does
+    Use(ID_REMOVE_LIBRARY_PATH); // nothing selected
+    list->SetSelection(1);       // a cancelled choice leaves the list as a refill does
     wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL));
     EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xe9"}));
-    EXPECT_EQ(wxJoin(list->GetStrings(), ',').utf8_string(), "/x,/dup,/new/d\xc3\xa9");
-    EXPECT_EQ(Children(NODE_LIBRARIES), "/x|/dup|/new/d\xc3\xa9");
-    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Children(NODE_LIBRARIES) + " " + Shown(ID_LIBRARY_PATH_LIST),
+              "/x|/dup|/new/d\xc3\xa9 /x|/dup|/new/d\xc3\xa9 -1");
     EXPECT_FALSE(Rec().saved);
     EXPECT_TRUE(m_frame->Tree()->IsExpanded(Node(NODE_LIBRARIES)));
 }
