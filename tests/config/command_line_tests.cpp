@@ -67,6 +67,8 @@ TEST(CommandLine, ListAndGetShowTheRecordAsTheWindowReadsIt)
     EXPECT_EQ(list.out.find(last), list.out.size() - last.size());
     EXPECT_EQ(list.out.find("Generic/"), std::string::npos) << "no library but the file's";
     EXPECT_EQ(Command({"--get", file, "verilog/TIMESCALE_unit"}).out, "1ns\n");
+    WriteFile(dir / "no.ini", "[Defaults]\ngenerate=No\n");
+    EXPECT_EQ(Command({"--get", dir / "no.ini", "Defaults/generate"}).out, "no\n");
     EXPECT_EQ(Refusal({"--get", file, "Defaults/release"}),
               "Defaults/release is no option of the tool\n");
     EXPECT_EQ(Refusal({"--list", dir / "none.ini"}).find(dir / "none.ini could not be read: "), 0u);
