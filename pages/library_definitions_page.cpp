@@ -95,7 +95,7 @@ wxSizer* ConfigFrame::BuildLibraryDefinitionsPage(wxWindow* parent, bool callFit
     inner->Add(new wxStaticText(parent, ID_LABEL, _("Name")), 0, wxALIGN_CENTER_VERTICAL, 5);
     auto* name =
         new wxTextCtrl(parent, ID_LIBRARY_NAME, wxEmptyString, wxDefaultPosition, wxSize(120, -1));
-    name->SetToolTip(_("Define a new <Library specification name>"));
+    name->SetToolTip(_("Define a new <Library name>"));
     inner->Add(name, 0, wxALL, 5);
     inner->Add(20, 10, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     inner->Add(new wxStaticText(parent, ID_LABEL, _("Description")), 0, wxGROW, 5);

@@ -32,8 +32,8 @@ wxSizer* ConfigFrame::BuildVhdlOptionsPage(wxWindow* parent, bool callFit, bool 
          _("Define the default architecture name")},
         {_("Configuration prefix name"), ID_CONFIGURATION_PREFIX, _("CFG"),
          _("Define the default configuration prefix")},
-        {_("Select library specification"), ID_ACTIVE_LIBRARY, wxString(),
-         _("Define the library specifications (use clauses)")},
+        {_("Select the active library"), ID_ACTIVE_LIBRARY, wxString(),
+         _("Choose the library whose lines are the use clauses")},
     };
     for (const auto& name : names)
     {
