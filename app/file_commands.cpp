@@ -40,10 +40,7 @@ bool ConfigFrame::LoadConfig(const wxString& path)
     std::string bytes;
     wxString reason;
     if (ReadFileBytes(path, bytes, reason))
-    {
-        wxLogNull quiet;
         reason = ReadIniBytes(bytes, *m_config);
-    }
     if (!reason.empty())
     {
         SetStatusText(

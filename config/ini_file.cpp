@@ -11,22 +11,23 @@
 namespace
 {
 
-bool StartsWith(const std::string& bytes, const char* prefix, size_t length)
+bool StartsWith(std::string_view bytes, const char* prefix, size_t length)
 {
     return bytes.compare(0, length, prefix, length) == 0;
 }
 
 // The line, counted from 1, on which the byte at `pos` lies; the line ends are those the INI
 // class knows.
-size_t LineOf(const std::string& text, size_t pos)
+size_t LineOf(std::string_view text, size_t pos)
 {
     size_t line = 1;
     for (size_t i = 0; i < pos; ++i)
-        line += text[i] == '\n' || (text[i] == '\r' && text[i + 1] != '\n');
+        line +=
+            text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
     return line;
 }
 
-std::string Utf16ToUtf8(const std::string& units, bool little)
+std::string Utf16ToUtf8(std::string_view units, bool little)
 {
     const wxMBConvUTF16LE le;
     const wxMBConvUTF16BE be;
@@ -36,7 +37,7 @@ std::string Utf16ToUtf8(const std::string& units, bool little)
 
 // The number of bytes of UTF-16 code units that decode, up to the first that does not: a
 // surrogate without its pair, or a last byte alone.
-size_t Utf16Valid(const std::string& units, bool little)
+size_t Utf16Valid(std::string_view units, bool little)
 {
     const auto unit = [&](size_t at)
     {
@@ -60,29 +61,31 @@ size_t Utf16Valid(const std::string& units, bool little)
     return at;
 }
 
-// Decodes the bytes in place into what the INI class reads: those that follow a byte-order
-// mark, as UTF-8 for a UTF-16 file. Everything else is kept byte for byte, so Latin-1 and UTF-8
-// files alike are written back as they were. Returns why the bytes cannot be the text of a
-// configuration, or "" when they can; what does not decode is then left out.
-wxString DecodeText(std::string& bytes)
+// Narrows the bytes to what the INI class reads: those that follow a byte-order mark, and for a
+// UTF-16 file its text as UTF-8, which `converted` then holds. Everything else is kept byte for
+// byte, so Latin-1 and UTF-8 files alike are written back as they were. Returns why the bytes
+// cannot be the text of a configuration, or "" when they can; what does not decode is then left
+// out.
+wxString DecodeText(std::string_view& text, std::string& converted)
 {
-    if (StartsWith(bytes, "\xEF\xBB\xBF", 3))
-        bytes.erase(0, 3);
-    const bool little = StartsWith(bytes, "\xFF\xFE", 2);
+    if (StartsWith(text, "\xEF\xBB\xBF", 3))
+        text.remove_prefix(3);
+    const bool little = StartsWith(text, "\xFF\xFE", 2);
     wxString fault;
-    if (little || StartsWith(bytes, "\xFE\xFF", 2))
+    if (little || StartsWith(text, "\xFE\xFF", 2))
     {
-        bytes.erase(0, 2);
-        const size_t valid = Utf16Valid(bytes, little);
-        const bool whole = valid == bytes.size();
-        bytes = Utf16ToUtf8(bytes.substr(0, valid), little);
+        text.remove_prefix(2);
+        const size_t valid = Utf16Valid(text, little);
+        const bool whole = valid == text.size();
+        converted = Utf16ToUtf8(text.substr(0, valid), little);
+        text = converted;
         if (!whole)
-            fault = wxString::Format("text that is not UTF-16 on line %zu",
-                                     LineOf(bytes, bytes.size()));
+            fault =
+                wxString::Format("text that is not UTF-16 on line %zu", LineOf(text, text.size()));
     }
-    const size_t nul = bytes.find('\0');
+    const size_t nul = text.find('\0');
     if (fault.empty() && nul != std::string::npos)
-        fault = wxString::Format("a NUL byte on line %zu", LineOf(bytes, nul));
+        fault = wxString::Format("a NUL byte on line %zu", LineOf(text, nul));
     return fault;
 }
 
@@ -103,8 +106,9 @@ std::string FormatIni(const ConfigRecord& record)
 
 wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record, bool withGenerate)
 {
-    std::string text = bytes;
-    const wxString fault = DecodeText(text);
+    std::string_view text = bytes;
+    std::string converted;
+    const wxString fault = DecodeText(text, converted);
     if (!fault.empty())
         return fault;
     wxLogNull quiet; // a variable's missing bracket is no news to the user

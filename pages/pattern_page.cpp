@@ -170,11 +170,13 @@ void ConfigFrame::OnLibraryPathSelected(wxCommandEvent& event)
     m_config->saved = false;
     // The status text shows the path alone; the list tells whether it is missing.
     auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
-    const size_t row = list ? size_t(list->GetSelection()) : m_missingPaths.size();
-    if (list && row < m_missingPaths.size() && m_missingPaths[row])
+    if (!list)
+        return;
+    const size_t row = size_t(list->GetSelection()); // none: past every row
+    if (row < m_missingPaths.size() && m_missingPaths[row])
         list->SetToolTip(
             wxString::Format(_("%s does not exist on this machine"), event.GetString()));
-    else if (list)
+    else
         list->UnsetToolTip();
 }
 
