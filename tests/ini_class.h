@@ -8,7 +8,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
-#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,13 +23,20 @@ inline std::unique_ptr<wxFileConfig> IniClass(const std::string& text)
     return ini;
 }
 
+// One entry of a view; a name with a '/' is a path to the class, so its value is not shown.
+inline std::string ViewLine(const std::string& name, const std::string& value)
+{
+    return name + "=" + (name.find('/') != std::string::npos ? "(path)" : value) + "\n";
+}
+
 // Every top group with the entries it holds itself, in the class's order: "[group]" then
-// "name=value" lines, values unexpanded. A name with a '/' is a path to the class, so its value
-// is not shown.
+// "name=value" lines, values unexpanded.
 inline std::string ClassView(const std::string& text)
 {
     const auto ini = IniClass(text);
     ini->SetExpandEnvVars(false);
+    const auto bytes = [](const wxString& chars)
+    { return std::string(chars.mb_str(wxConvISO8859_1)); };
     std::vector<wxString> groups;
     wxString name;
     long cookie = 0;
@@ -39,13 +46,10 @@ inline std::string ClassView(const std::string& text)
     for (const wxString& group : groups)
     {
         ini->SetPath("/" + group);
-        view += "[" + std::string(group.mb_str(wxConvISO8859_1)) + "]\n";
+        view += "[" + bytes(group) + "]\n";
         for (bool more = ini->GetFirstEntry(name, cookie); more;
              more = ini->GetNextEntry(name, cookie))
-            view += std::string(name.mb_str(wxConvISO8859_1)) + "=" +
-                    (name.Contains("/") ? "(path)"
-                                        : std::string(ini->Read(name).mb_str(wxConvISO8859_1))) +
-                    "\n";
+            view += ViewLine(bytes(name), bytes(ini->Read(name)));
     }
     return view;
 }
@@ -57,17 +61,11 @@ inline std::string TextView(const std::string& text)
     for (const IniGroup& group : ini.Groups())
     {
         view += "[" + group.Name() + "]\n";
-        std::vector<const IniEntry*> entries;
+        std::multimap<std::string, const IniEntry*> sorted;
         for (const IniEntry& entry : group.Entries())
-            entries.push_back(&entry);
-        std::sort(entries.begin(), entries.end(),
-                  [&](const IniEntry* a, const IniEntry* b)
-                  { return ini.Fold().Key(a->name) < ini.Fold().Key(b->name); });
-        for (const IniEntry* entry : entries)
-            view +=
-                std::string(entry->name) + "=" +
-                std::string(entry->name.find('/') != std::string::npos ? "(path)" : entry->value) +
-                "\n";
+            sorted.emplace(ini.Fold().Key(entry.name), &entry);
+        for (const auto& [key, entry] : sorted)
+            view += ViewLine(std::string(entry->name), std::string(entry->value));
     }
     return view;
 }

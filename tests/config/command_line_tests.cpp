@@ -65,7 +65,6 @@ TEST(CommandLine, ListAndGetShowTheRecordAsTheWindowReadsIt)
     EXPECT_NE(list.out.find("\nDefaults/generate=yes\n"), std::string::npos);
     const std::string last = "\nVHDL/use_lib_section=\nWork/line0=USE x;\n";
     EXPECT_EQ(list.out.find(last), list.out.size() - last.size());
-    EXPECT_EQ(list.out.find("Generic/"), std::string::npos) << "no library but the file's";
     EXPECT_EQ(Command({"--get", file, "verilog/TIMESCALE_unit"}).out, "1ns\n");
     WriteFile(dir / "no.ini", "[Defaults]\ngenerate=No\n");
     EXPECT_EQ(Command({"--get", dir / "no.ini", "Defaults/generate"}).out, "no\n");

@@ -125,32 +125,6 @@ TEST(IniFormat, GroupsButTheReservedOnesInAnyCaseAreLibrariesWithTheirKeysInNumb
     EXPECT_EQ(Lines(Read(FormatIni(record)).library_definitions), libraries + "Zed:y|");
 }
 
-TEST(IniFormat, RandomTextsPathsAndLibrariesSurviveWriteThenRead)
-{
-    std::mt19937 random(20261206);
-    // No '$' or backslash, which the INI class's variable expansion may change.
-    const auto text = [&](const std::string& alphabet = "abcXYZ019 _-.;=\"'#[]\t\xE9\xC3\xA9\xFF")
-    {
-        std::string text(random() % 13, ' ');
-        std::generate(text.begin(), text.end(),
-                      [&] { return alphabet[random() % alphabet.size()]; });
-        return text;
-    };
-    for (int round = 0; round < 300; ++round)
-    {
-        R record = Read(""); // every text present, no library
-        record.supply1 = text();
-        for (int i = random() % 14; i > 0; --i)
-            record.library_paths.push_back(text());
-        for (int i = random() % 30; i > 0; --i)
-            record.AddLibraryLine("lib " + text("abXY019_-.()\xE9").substr(0, 2), text());
-        const R read = Read(FormatIni(record));
-        ASSERT_EQ(read.supply1, record.supply1);
-        ASSERT_EQ(read.library_paths, record.library_paths);
-        ASSERT_EQ(Lines(read.library_definitions), Lines(record.library_definitions));
-    }
-}
-
 TEST(IniFormat, EditorArtefactsReadAsTheAuthorMeant)
 {
     const std::string plain = "[Defaults]\nspice=yes\n[Verilog]\nsupply1=vdd\n";

@@ -98,16 +98,20 @@ class FileTest : public FrameTest
         FrameTest::TearDown(); // a closed window is on its way out already: this deletes it
     }
 
-    // A tool pressed as the toolkit reports a click, 0 the window's close button, and its dialogs
-    // answered in order; on a full disk, every write fails half way.
-    void Run(int tool, const std::vector<const char*>& answers, bool fullDisk = false)
+    // A tool pressed as the toolkit reports a click, 0 the window's close button, or a key
+    // pressed for real (`act`), and its dialogs answered in order; on a full disk, every write
+    // fails half way.
+    void Run(int tool, const std::vector<const char*>& answers, bool fullDisk = false,
+             const std::function<void()>& act = {})
     {
         const auto full = fullDisk ? std::make_optional<FailingWrites>() : std::nullopt;
         FailingModalHook hook(__FILE__, __LINE__, __func__);
         std::deque<Dialog> dialogs; // a deque: the hook keeps pointers to them
         for (const char* answer : answers)
             hook.AddExpectation(dialogs.emplace_back(answer, m_dir.Path().string()));
-        if (tool)
+        if (act)
+            act();
+        else if (tool)
             m_frame->GetToolBar()->OnLeftClick(tool, false);
         else
             m_frame->Close();
@@ -268,15 +272,14 @@ TEST_F(FileTest, KeysRunTheFileTools)
     for (const auto& [modifiers, key, answers, status] : keys)
     {
         m_frame->SetStatusText("-");
-        FailingModalHook hook(__FILE__, __LINE__, __func__);
-        std::deque<Dialog> dialogs;
-        for (const char* answer : answers)
-            hook.AddExpectation(dialogs.emplace_back(answer, m_dir.Path().string()));
-        simulator.Char(key, modifiers);
-        for (int i = 0; i < 20 && StatusText() == "-"; ++i)
-            wxYield();
+        Run(0, answers, false,
+            [&, key = key, modifiers = modifiers]
+            {
+                simulator.Char(key, modifiers);
+                for (int i = 0; i < 20 && StatusText() == "-"; ++i)
+                    wxYield();
+            });
         EXPECT_EQ(StatusText(), status) << key;
-        hook.CheckUnmetExpectations();
     }
     EXPECT_EQ(ReadFile(m_dir / "first.ini"), ReadFile(m_dir / "new.ini")) << "both written";
     EXPECT_EQ(Rec().file_path, "") << "New gave a new record";

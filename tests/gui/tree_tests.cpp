@@ -117,15 +117,24 @@ TEST_F(PageSelection, LoadingShowsTheRecordAsItIsAndKeepsSaved)
     m_frame->RefreshCurrentPage();
     EXPECT_EQ(Shown(ID_DEFAULT_LANGUAGE), "1");
     // The tree selects the root by itself when rebuilt; the page shown must stay the page that
-    // later refreshes reload. The code of no language is shown as Spice and becomes Spice.
-    SelectNode("Common");
+    // later refreshes reload, and a node with a PageId stays selected whatever its label now
+    // says. The code of no language is shown as Spice and becomes Spice.
+    SelectNode("Run ORVIK: No");
     c.run_orvik = true;
     m_frame->BuildOptionTree();
     wxYield();
-    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Common");
+    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Run ORVIK: Yes");
     m_frame->RefreshCurrentPage(); // the whole-tree test checks which page each node shows
     EXPECT_EQ(Shown(ID_LOAD_CIRCUIT), "1");
     EXPECT_EQ(m_frame->Tree()->GetItemText(Node(NODE_DEFAULT_LANGUAGE)), "Default language: Spice");
     EXPECT_EQ(c.default_orviktype, 'A');
     EXPECT_TRUE(c.saved);
+    // A selected node that a refill takes away leaves the selection on the deepest node left.
+    c.library_paths = {"/a"};
+    m_frame->BuildOptionTree();
+    SelectNode("/a");
+    Use(ID_LIBRARY_PATH_LIST, "0");
+    Use(ID_REMOVE_LIBRARY_PATH);
+    wxYield();
+    EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Libraries");
 }
