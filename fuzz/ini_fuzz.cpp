@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::string untouched = FormatIni(R());
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    if (bytes.find('\0') == std::string::npos) // where the class stops reading
+    if (bytes.find('\0') == std::string::npos && !HasTwinNames(bytes)) // where they can agree
     {
         const std::string ours = TextView(bytes), theirs = ClassView(bytes);
         if (ours != theirs)

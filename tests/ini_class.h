@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 // One byte, one character, as the tool reads and writes its files.
@@ -68,4 +69,20 @@ inline std::string TextView(const std::string& text)
             view += ViewLine(std::string(entry->name), std::string(entry->value));
     }
     return view;
+}
+
+// Whether a group holds two entries of one name, which only "!name" after "name" makes. The class
+// keeps both in its sorted array, and which one a later line or a read finds depends on the path
+// of its binary search: no reader can be compared with it there.
+inline bool HasTwinNames(const std::string& text)
+{
+    const IniText ini(text);
+    for (const IniGroup& group : ini.Groups())
+    {
+        std::set<std::string> keys;
+        for (const IniEntry& entry : group.Entries())
+            if (!keys.insert(ini.Fold().Key(entry.name)).second)
+                return true;
+    }
+    return false;
 }
