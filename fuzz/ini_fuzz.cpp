@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 namespace
@@ -70,6 +71,22 @@ void Mask(const R& first, R& second)
         for (size_t i = 0; i < first.library_definitions.size(); ++i)
             if (MayExpand(first.library_definitions[i].line))
                 second.library_definitions[i].line = first.library_definitions[i].line;
+}
+
+// Whether a group holds two entries of one name, which only "!name" after "name" makes. The class
+// keeps both in its sorted array, and which one a later line or a read finds depends on the path
+// of its binary search: no reader can be compared with it there.
+bool HasTwinNames(const std::string& text)
+{
+    const IniText ini(text);
+    for (const IniGroup& group : ini.Groups())
+    {
+        std::set<std::string> keys;
+        for (const IniEntry& entry : group.Entries())
+            if (!keys.insert(ini.Fold().Key(entry.name)).second)
+                return true;
+    }
+    return false;
 }
 
 bool IsUtf16(const std::string& bytes)

@@ -70,19 +70,3 @@ inline std::string TextView(const std::string& text)
     }
     return view;
 }
-
-// Whether a group holds two entries of one name, which only "!name" after "name" makes. The class
-// keeps both in its sorted array, and which one a later line or a read finds depends on the path
-// of its binary search: no reader can be compared with it there.
-inline bool HasTwinNames(const std::string& text)
-{
-    const IniText ini(text);
-    for (const IniGroup& group : ini.Groups())
-    {
-        std::set<std::string> keys;
-        for (const IniEntry& entry : group.Entries())
-            if (!keys.insert(ini.Fold().Key(entry.name)).second)
-                return true;
-    }
-    return false;
-}
