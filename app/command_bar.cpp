@@ -1,5 +1,5 @@
-// The command bar: the only source of the seven commands, there is no menu; the file tools also
-// have their keys.
+// The command bar: the only source of the seven commands, there is no menu; the file tools and
+// find have their keys.
 #include "app/config_frame.h"
 
 #include "app/ids.h"
@@ -15,12 +15,13 @@ void ConfigFrame::CreateCommandBar()
     wxToolBar* bar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxNO_BORDER, wxID_ANY);
     bar->SetToolBitmapSize(wxSize(24, 24));
     BuildCommandBar(bar);
-    // The file tools' usual keys, as there is no menu to carry them: the same commands reach the
-    // same handlers.
-    wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'N', ID_TOOL_NEW},
-                                 {wxACCEL_CTRL, 'O', ID_TOOL_OPEN},
-                                 {wxACCEL_CTRL, 'S', ID_TOOL_SAVE},
-                                 {wxACCEL_CTRL | wxACCEL_SHIFT, 'S', ID_TOOL_SAVE_AS}};
+    // The file tools' usual keys and find's, as there is no menu to carry them: the same
+    // commands reach the same handlers.
+    wxAcceleratorEntry keys[] = {
+        {wxACCEL_CTRL, 'N', ID_TOOL_NEW},    {wxACCEL_CTRL, 'O', ID_TOOL_OPEN},
+        {wxACCEL_CTRL, 'S', ID_TOOL_SAVE},   {wxACCEL_CTRL | wxACCEL_SHIFT, 'S', ID_TOOL_SAVE_AS},
+        {wxACCEL_CTRL, 'F', ID_FIND_OPTION}, {wxACCEL_NORMAL, WXK_F3, ID_FIND_NEXT},
+    };
     SetAcceleratorTable(wxAcceleratorTable(int(std::size(keys)), keys));
 }
 

@@ -106,6 +106,20 @@ class ConfigFrame : public wxFrame
     void OnExpandNode(wxCommandEvent& event);
     void OnCollapseNode(wxCommandEvent& event);
     void OnInternalIdle() override;
+
+    // A node's options put back to a new record's (tree/option_nodes.cpp).
+    void OnTreeItemMenu(wxTreeEvent& event);
+    void OnResetToDefault(wxCommandEvent& event);
+
+    // Finding a node by its label, its options' keys or its controls' tooltips
+    // (tree/find_option.cpp).
+    static wxString NodeKeys(int pageId);
+    wxString NodeTips(int pageId) const;
+    bool NodeMentions(const wxTreeItemId& node, const wxString& lowered) const;
+    void OnFindOption(wxCommandEvent& event);
+    void OnFindNext(wxCommandEvent& event);
+    void FindNextOption();
+    wxString m_findText;
     SelectionKeeper m_selection;
     std::unordered_map<int, wxTreeItemId> m_nodeIndex; // first node of each PageId, in pre-order
     bool m_nodeIndexBuilt = false;

@@ -86,6 +86,9 @@ enum : int
     ID_MOVE_PATH_UP = 10054,
     ID_MOVE_PATH_DOWN = 10055,
     ID_MISSING_PATHS = 10056,
+    ID_FIND_OPTION = 10057, // commands of keys or of the tree's menu, without a control
+    ID_FIND_NEXT = 10058,
+    ID_RESET_TO_DEFAULT = 10059,
 };
 
 // Tree node identifiers: how handlers find the node whose label or children they rewrite.

@@ -12,21 +12,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <variant>
 
 namespace
 {
 
 unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
-using FieldRef =
-    std::variant<bool ConfigRecord::*, char ConfigRecord::*, std::string ConfigRecord::*,
-                 std::optional<std::string> ConfigRecord::*>;
-
 struct Key
 {
     const char* name;
-    FieldRef field;
+    RecordField field;
     const char* missing;              // stored when the file lacks the key; nullptr: never read
     const CodeTable* codes = nullptr; // a code letter's; one of no row reads as the missing one
 };
@@ -458,4 +453,45 @@ std::string SetOption(ConfigRecord& record, const std::string& name, const std::
         return "is no option of the tool, nor a name a library can have";
     record.AddLibraryLine(library, value);
     return "";
+}
+
+const char* KeyOf(RecordField field)
+{
+    for (const Group& group : Groups())
+        for (const Key& key : group.keys)
+            if (key.field == field)
+                return key.name;
+    return nullptr;
+}
+
+namespace
+{
+
+const ConfigRecord& NewRecord()
+{
+    static const ConfigRecord record;
+    return record;
+}
+
+} // namespace
+
+bool HoldsDefault(const ConfigRecord& record, RecordField field)
+{
+    return std::visit(
+        [&](auto member)
+        {
+            const auto& value = record.*member;
+            const auto& initial = NewRecord().*member;
+            using Field = std::remove_cv_t<std::remove_reference_t<decltype(value)>>;
+            if constexpr (std::is_same_v<Field, std::optional<std::string>>)
+                return HasText(value) ? value == initial : !HasText(initial);
+            else
+                return value == initial;
+        },
+        field);
+}
+
+void ResetToDefault(ConfigRecord& record, RecordField field)
+{
+    std::visit([&](auto member) { record.*member = NewRecord().*member; }, field);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "config_record.h"
 
-struct ConfigRecord;
+#include <string>
+#include <variant>
+#include <vector>
 
 // The record's options under the names the file gives them, "group/key", for scripts. Library
 // paths are "Library_path/path<N>" and library lines "<library>/line<N>", numbered from 0.
@@ -20,3 +21,16 @@ std::vector<NamedOption> ListOptions(const ConfigRecord& record);
 // is added. Returns why it cannot be set (an unknown name, a value the option cannot take), or
 // "" when set.
 std::string SetOption(ConfigRecord& record, const std::string& name, const std::string& value);
+
+// A field of the record that the file holds under one key.
+using RecordField =
+    std::variant<bool ConfigRecord::*, char ConfigRecord::*, std::string ConfigRecord::*,
+                 std::optional<std::string> ConfigRecord::*>;
+
+// The key the file holds the field under, without its group ("flat_busses"); nullptr for a field
+// the file does not hold.
+const char* KeyOf(RecordField field);
+// Whether the field holds what a new record holds. A text that says nothing is as good as none,
+// as the window shows both alike.
+bool HoldsDefault(const ConfigRecord& record, RecordField field);
+void ResetToDefault(ConfigRecord& record, RecordField field);

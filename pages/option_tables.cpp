@@ -9,6 +9,7 @@
 #include <wx/textentry.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 const std::vector<YesNoOption>& YesNoOptions()
 {
@@ -47,10 +48,10 @@ const std::vector<TextOption>& TextOptions()
     static const std::vector<TextOption> options = {
         {ID_VERILOG_SUPPLY1, NODE_SUPPLY1, &R::supply1},
         {ID_VERILOG_SUPPLY0, NODE_SUPPLY0, &R::supply0},
-        {ID_TIMESCALE_UNIT, PAGE_ID_NONE, &R::timescale_unit},
-        {ID_TIMESCALE_PRECISION, PAGE_ID_NONE, &R::timescale_precision},
-        {ID_CAPACITOR_SCALE, PAGE_ID_NONE, &R::capacitor_scale},
-        {ID_CAPACITOR_DELAY, PAGE_ID_NONE, &R::capacitor_delay_coefficient},
+        {ID_TIMESCALE_UNIT, NODE_TIMESCALE_UNIT, &R::timescale_unit},
+        {ID_TIMESCALE_PRECISION, NODE_TIMESCALE_PRECISION, &R::timescale_precision},
+        {ID_CAPACITOR_SCALE, NODE_CAPACITOR_SCALE, &R::capacitor_scale},
+        {ID_CAPACITOR_DELAY, NODE_CAPACITOR_DELAY, &R::capacitor_delay_coefficient},
         {ID_NET_TYPE, NODE_NET_TYPE, &R::net_type},
         {ID_BUS_TYPE, NODE_BUS_TYPE, &R::bus_type},
         {ID_ARCHITECTURE_NAME, NODE_ARCHITECTURE_NAME, &R::archi_name},
@@ -58,6 +59,43 @@ const std::vector<TextOption>& TextOptions()
         {ID_ACTIVE_LIBRARY, NODE_ACTIVE_LIBRARY, &R::use_lib_section},
     };
     return options;
+}
+
+namespace
+{
+
+// The nodes of the two tables above, and those whose controls are not a check box or a text.
+const std::vector<OptionNode>& OptionNodes()
+{
+    using R = ConfigRecord;
+    static const std::vector<OptionNode> nodes = []
+    {
+        std::vector<OptionNode> rows = {
+            {NODE_NETLIST_TYPE,
+             {&R::spice, &R::verilog, &R::vhdl},
+             {ID_ALLOW_SPICE, ID_ALLOW_VERILOG, ID_ALLOW_VHDL}},
+            {NODE_DEFAULT_LANGUAGE, {&R::default_orviktype}, {ID_DEFAULT_LANGUAGE}},
+            {NODE_BACKUP_EXTENSION, {&R::backup_extension}, {ID_BACKUP_EXTENSION}},
+            {NODE_CONNECTIVITY, {&R::use_named_port}, {ID_VERILOG_CONNECTIVITY}},
+            {NODE_LEXICAL, {&R::case_}, {ID_VERILOG_CASE}},
+        };
+        for (const YesNoOption& option : YesNoOptions())
+            if (option.node != PAGE_ID_NONE)
+                rows.push_back({option.node, {option.field}, {option.control}});
+        for (const TextOption& option : TextOptions())
+            if (option.node != PAGE_ID_NONE)
+                rows.push_back({option.node, {option.field}, {option.control}});
+        return rows;
+    }();
+    return nodes;
+}
+
+} // namespace
+
+bool OptionNode::HoldsDefaults(const ConfigRecord& record) const
+{
+    return std::all_of(fields.begin(), fields.end(),
+                       [&](const RecordField& field) { return HoldsDefault(record, field); });
 }
 
 const char* YesNoOption::Text(bool value) const
@@ -95,6 +133,20 @@ const YesNoOption* YesNoOptionOfNode(int node)
 {
     return FindOption(YesNoOptions(), [node](const YesNoOption& option)
                       { return node != PAGE_ID_NONE && option.node == node; });
+}
+
+// Asked for every node the tree gets, thousands of paths and library lines among them.
+const OptionNode* OptionNodeOf(int node)
+{
+    static const std::unordered_map<int, const OptionNode*> index = []
+    {
+        std::unordered_map<int, const OptionNode*> nodes;
+        for (const OptionNode& option : OptionNodes())
+            nodes.emplace(option.node, &option);
+        return nodes;
+    }();
+    const auto found = index.find(node);
+    return found == index.end() ? nullptr : found->second;
 }
 
 // Neither SetValue of a check box nor ChangeValue of a text raises a change event.

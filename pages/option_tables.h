@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/config_record.h"
+#include "config/named_options.h"
 
 #include <vector>
 
@@ -24,8 +25,19 @@ struct YesNoOption
 struct TextOption
 {
     int control;
-    int node; // whose label shows the text; 0: the handler rewrites the tree itself
+    int node; // whose label shows the text; 0: none
     std::optional<std::string> ConfigRecord::*field;
+};
+
+// A node of the tree that shows options: the fields it shows, and the controls that edit them,
+// whose tooltips tell what the node is about.
+struct OptionNode
+{
+    int node;
+    std::vector<RecordField> fields;
+    std::vector<int> controls;
+
+    bool HoldsDefaults(const ConfigRecord& record) const;
 };
 
 const std::vector<YesNoOption>& YesNoOptions();
@@ -34,3 +46,4 @@ const std::vector<TextOption>& TextOptions();
 const YesNoOption* YesNoOptionOfControl(int control);
 const YesNoOption* YesNoOptionOfNode(int node);
 const TextOption* TextOptionOfControl(int control);
+const OptionNode* OptionNodeOf(int node);

@@ -27,7 +27,10 @@ wxTreeItemId AppendOptionNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTree
                               const wxString& text, wxWindow* page, int pageId)
 {
     frame.ForgetNodeIndex();
-    return tree->AppendItem(parent, text, -1, -1, new OptionItemData(page, pageId));
+    const wxTreeItemId node =
+        tree->AppendItem(parent, text, -1, -1, new OptionItemData(page, pageId));
+    MarkIfChanged(tree, node, pageId, frame.Config());
+    return node;
 }
 
 // A node of the tree; its page is the page window as it is found at this moment.
@@ -47,6 +50,13 @@ wxTreeItemId AppendValueNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTreeI
 } // namespace
 
 const char* YesNoText(bool value) { return value ? "Yes" : "No"; }
+
+void MarkIfChanged(wxTreeCtrl* tree, const wxTreeItemId& node, int pageId,
+                   const ConfigRecord& record)
+{
+    if (const OptionNode* option = OptionNodeOf(pageId))
+        tree->SetItemBold(node, !option->HoldsDefaults(record));
+}
 
 OptionItemData* NodeData(const wxTreeCtrl* tree, const wxTreeItemId& node)
 {
@@ -100,13 +110,14 @@ wxString ConfigFrame::NodeLabel(int pageId) const
 void ConfigFrame::RefreshNodeLabel(int pageId)
 {
     wxTreeCtrl* tree = Tree();
-    if (!tree)
+    if (!tree || pageId == PAGE_ID_NONE)
         return;
-    const wxString label = NodeLabel(pageId);
-    if (label.empty())
+    const wxTreeItemId node = NodeOf(pageId);
+    if (!node.IsOk())
         return;
-    if (const wxTreeItemId node = NodeOf(pageId); node.IsOk())
+    if (const wxString label = NodeLabel(pageId); !label.empty())
         tree->SetItemText(node, label);
+    MarkIfChanged(tree, node, pageId, *m_config);
 }
 
 namespace
@@ -296,6 +307,7 @@ void ConfigFrame::FillLanguageNodes(wxTreeCtrl* tree, const wxTreeItemId& node)
 {
     if (!StartRefill(tree, node))
         return;
+    MarkIfChanged(tree, node, NODE_NETLIST_TYPE, *m_config);
     if (m_config->spice)
         AppendOptionNode(*this, tree, node, "Spice", ID_PAGE_NETLIST_TYPE, NODE_LANGUAGE_SPICE);
     if (m_config->verilog)

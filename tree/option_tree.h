@@ -3,6 +3,7 @@
 #include <wx/string.h>
 #include <wx/treebase.h>
 
+struct ConfigRecord;
 class wxTreeCtrl;
 class wxWindow;
 
@@ -22,3 +23,7 @@ OptionItemData* NodeData(const wxTreeCtrl* tree, const wxTreeItemId& node);
 
 // Tree labels show flags as "Yes" / "No", not as the file's "yes" / "no".
 const char* YesNoText(bool value);
+
+// Shows in bold a node whose options do not hold what a new record holds.
+void MarkIfChanged(wxTreeCtrl* tree, const wxTreeItemId& node, int pageId,
+                   const ConfigRecord& record);

@@ -114,7 +114,7 @@ std::string FrameTest::Changes(const std::function<void()>& action)
         std::vector<std::string> out;
         wxTreeCtrl* tree = m_frame->Tree();
         for (auto node = tree->GetRootItem(); node.IsOk(); node = tree->GetNext(node))
-            out.push_back(tree->GetItemText(node).utf8_string());
+            out.push_back((tree->IsBold(node) ? "*" : "") + tree->GetItemText(node).utf8_string());
         return out;
     };
     const std::string fileBefore = "\n" + FormatIni(Rec());

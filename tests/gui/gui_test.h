@@ -58,8 +58,8 @@ class FrameTest : public testing::Test
     std::string StatusText() const;
     std::string Children(int pageId) const; // their labels, "|" between them
     // What an action changed, "; " between the parts: each line the record's file would hold
-    // anew, each tree label that came as "+label" and went as "-label" (a rewritten node both),
-    // and "unsaved" when it cleared `saved`. "" when it changed none of these.
+    // anew, each tree label that came as "+label" and went as "-label" (a rewritten node both;
+    // "*" before a bold one), and "unsaved" when it cleared `saved`. "" when it changed none.
     std::string Changes(const std::function<void()>& action);
 
     ConfigFrame* m_frame = nullptr; // wx owns top-level windows

@@ -151,5 +151,5 @@ TEST_F(LibraryEditor, RemoveDeletesTheNamedDefinition)
     wxTEST_DIALOG(Use(ID_REMOVE_LIBRARY), Warning("without name can't be removed"));
     SelectNode("Work");
     EXPECT_EQ(Changes([this] { Use(ID_REMOVE_LIBRARY); }),
-              "+Active Library: Undefined; -Active Library: Work; -Work; -USE work.all;; unsaved");
+              "+Active Library: Undefined; -*Active Library: Work; -Work; -USE work.all;; unsaved");
 }

@@ -3,8 +3,11 @@
 #include "tree/option_tree.h"
 
 #include <wx/sizer.h>
+#include <wx/textdlg.h>
 #include <wx/textentry.h>
+#include <wx/timer.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 namespace
 {
@@ -45,6 +48,18 @@ class PageSelection : public FrameTest
                 shown = shown || !page->IsShown() || !sizer->GetItem(page) ? -1 : id;
         return shown;
     }
+};
+
+// Types the text into the find dialog; none means the dialog must not come.
+struct FindAnswer : wxExpectModalBase<wxTextEntryDialog>
+{
+    explicit FindAnswer(const char* text) : text(text) {}
+    int OnInvoked(wxTextEntryDialog* dialog) const override
+    {
+        dialog->SetValue(text);
+        return wxID_OK;
+    }
+    const char* text;
 };
 
 } // namespace
@@ -137,4 +152,105 @@ TEST_F(PageSelection, LoadingShowsTheRecordAsItIsAndKeepsSaved)
     Use(ID_REMOVE_LIBRARY_PATH);
     wxYield();
     EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Libraries");
+}
+
+// Ctrl+F, and F3 before any text, ask for a text; each finds the next node, wrapping round, that
+// mentions it in its label, its key or its control's tooltip, in any case. A text found nowhere
+// leaves the selection and says so.
+TEST_F(PageSelection, FindSelectsTheNextNodeThatMentionsTheText)
+{
+    Rec().library_paths = {"/x/Needle1", "/x/needle2"};
+    m_frame->BuildOptionTree();
+    m_frame->Tree()->SetFocus();
+    wxUIActionSimulator simulator;
+    const struct
+    {
+        int key, modifiers;
+        const char* typed;
+        const char* selected;
+    } presses[] = {
+        {WXK_F3, 0, "NEEDLE", "/x/Needle1"},
+        {WXK_F3, 0, nullptr, "/x/needle2"},
+        {WXK_F3, 0, nullptr, "/x/Needle1"},
+        {'F', wxMOD_CONTROL, "Use_Named_Port", "Connectivity: Ordered port"},
+        {'F', wxMOD_CONTROL, "parentheses", "Flatten busses: No"},
+        {'F', wxMOD_CONTROL, "zzz", "Flatten busses: No"},
+    };
+    for (const auto& press : presses)
+    {
+        m_frame->SetStatusText("-");
+        FailingModalHook hook(__FILE__, __LINE__, __func__);
+        const FindAnswer answer(press.typed ? press.typed : "");
+        if (press.typed)
+            hook.AddExpectation(answer);
+        simulator.Char(press.key, press.modifiers);
+        for (int i = 0; i < 20; ++i)
+            wxYield();
+        hook.CheckUnmetExpectations();
+        wxTreeCtrl* tree = m_frame->Tree();
+        EXPECT_EQ(tree->GetItemText(tree->GetSelection()), press.selected);
+        EXPECT_EQ(StatusText(), press.typed && press.typed[0] == 'z' ? "\"zzz\" not found" : "");
+    }
+    EXPECT_TRUE(m_frame->FindWindow(ID_FLATTEN_BUSSES)->IsShownOnScreen());
+}
+
+// A right click on the node, then the menu's first item chosen with the keys: a real menu has
+// its own loop, which runs the timer.
+void ChooseFromNodeMenu(const wxTreeItemId& node)
+{
+    wxTreeCtrl* tree = wxStaticCast(wxWindow::FindWindowById(ID_OPTION_TREE), wxTreeCtrl);
+    wxRect rect;
+    tree->GetBoundingRect(node, rect, true);
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(tree->ClientToScreen(rect.GetPosition() + wxPoint(5, 5)));
+    wxYield();
+    wxTimer keys;
+    keys.Bind(wxEVT_TIMER,
+              [&](wxTimerEvent&)
+              {
+                  for (const int key : {WXK_DOWN, WXK_RETURN, WXK_ESCAPE})
+                      simulator.Char(key);
+              });
+    keys.StartOnce(300);
+    simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+    for (int i = 0; i < 20; ++i)
+        wxYield();
+}
+
+// "Reset to default" gives the node's options a new record's values; the labels, the bold
+// marks, the children, the page and `saved` follow as for the controls' own changes.
+TEST_F(PageSelection, ResetToDefaultChangesWhatAnEditWould)
+{
+    ConfigRecord& c = Rec();
+    c.verilog = true, c.global_net_as_supply = true, c.supply1 = "vdd", c.supply0 = "gnd";
+    c.use_define_timescale = true, c.timescale_unit = "10ns", c.timescale_precision = "1ps";
+    m_frame->BuildOptionTree();
+    const struct
+    {
+        int node;
+        const char* changes;
+        int control;
+        const char* shown;
+    } resets[] = {
+        {NODE_NETLIST_TYPE, "verilog=no; +Netlist type; -*Netlist type; -Verilog; unsaved",
+         ID_ALLOW_VERILOG, "0"},
+        {NODE_NETLIST_TYPE, "", ID_ALLOW_SPICE, "1"},
+        {NODE_SUPPLY1,
+         "global_net_as_supply=no; +Use global net: No; +Supply 1: Undefined; -*Use global net: "
+         "Yes; -*Supply 1: vdd; unsaved",
+         ID_VERILOG_SUPPLY1, ""},
+        {NODE_TIMESCALE_UNIT, "-*Unit: 10ns; unsaved", ID_TIMESCALE_UNIT, ""},
+        {NODE_TIMESCALE,
+         "use_define_timescale=no; +Time scale: Use default value; -*Time scale: Use defined; "
+         "-*Precision: 1ps; unsaved",
+         ID_TIMESCALE_PRECISION, "~1ps"},
+    };
+    for (const auto& reset : resets)
+    {
+        SCOPED_TRACE(reset.changes);
+        Show(reset.node);
+        c.saved = true;
+        EXPECT_EQ(Changes([&] { ChooseFromNodeMenu(Node(reset.node)); }), reset.changes);
+        EXPECT_EQ(Shown(reset.control), reset.shown);
+    }
 }

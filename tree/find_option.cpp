@@ -1,0 +1,99 @@
+// Finding an option node by what it says or stands for.
+#include "app/config_frame.h"
+
+#include "app/ids.h"
+#include "pages/option_tables.h"
+#include "tree/option_tree.h"
+
+#include <wx/textdlg.h>
+#include <wx/treectrl.h>
+
+namespace
+{
+
+// The node after this one in the order the tree is drawn, collapsed branches included; after the
+// last node comes the root.
+wxTreeItemId NextNode(const wxTreeCtrl* tree, const wxTreeItemId& node)
+{
+    wxTreeItemIdValue cookie;
+    if (const wxTreeItemId child = tree->GetFirstChild(node, cookie); child.IsOk())
+        return child;
+    for (wxTreeItemId up = node; up.IsOk(); up = tree->GetItemParent(up))
+        if (const wxTreeItemId next = tree->GetNextSibling(up); next.IsOk())
+            return next;
+    return tree->GetRootItem();
+}
+
+} // namespace
+
+wxString ConfigFrame::NodeKeys(int pageId)
+{
+    wxString keys;
+    if (const OptionNode* option = OptionNodeOf(pageId))
+        for (const RecordField& field : option->fields)
+            if (const char* key = KeyOf(field))
+                keys += (keys.empty() ? "" : ", ") + wxString(key);
+    return keys;
+}
+
+wxString ConfigFrame::NodeTips(int pageId) const
+{
+    wxString tips;
+    if (const OptionNode* option = OptionNodeOf(pageId))
+        for (const int control : option->controls)
+            if (const wxWindow* window = FindWindow(control))
+                tips += (tips.empty() ? "" : "\n") + window->GetToolTipText();
+    return tips;
+}
+
+bool ConfigFrame::NodeMentions(const wxTreeItemId& node, const wxString& lowered) const
+{
+    if (Tree()->GetItemText(node).Lower().Contains(lowered))
+        return true;
+    const OptionItemData* data = NodeData(Tree(), node);
+    return data && (NodeKeys(data->pageId).Lower().Contains(lowered) ||
+                    NodeTips(data->pageId).Lower().Contains(lowered));
+}
+
+void ConfigFrame::OnFindOption(wxCommandEvent&)
+{
+    wxTextEntryDialog dialog(this, _("Find an option by its label, its key or its tooltip:"),
+                             _("Find option"), m_findText);
+    if (dialog.ShowModal() != wxID_OK || dialog.GetValue().empty())
+        return;
+    m_findText = dialog.GetValue();
+    FindNextOption();
+}
+
+void ConfigFrame::OnFindNext(wxCommandEvent& event)
+{
+    if (m_findText.empty())
+        OnFindOption(event);
+    else
+        FindNextOption();
+}
+
+// From the node after the selected one round to the selected one itself.
+void ConfigFrame::FindNextOption()
+{
+    wxTreeCtrl* tree = Tree();
+    const wxTreeItemId root = tree ? tree->GetRootItem() : wxTreeItemId();
+    if (!root.IsOk())
+        return;
+    const wxTreeItemId start = tree->GetSelection().IsOk() ? tree->GetSelection() : root;
+    const wxString lowered = m_findText.Lower();
+    wxTreeItemId node = start;
+    do
+    {
+        node = NextNode(tree, node);
+        if (NodeMentions(node, lowered))
+        {
+            SetStatusText(wxEmptyString);
+            tree->EnsureVisible(node);
+            tree->SelectItem(node);
+            tree->SetFocus();
+            return;
+        }
+    } while (node != start);
+    SetStatusText(wxString::Format(_("\"%s\" not found"), m_findText));
+}

@@ -1,0 +1,56 @@
+// Putting a node's options back to what a new record holds.
+#include "app/config_frame.h"
+
+#include "app/ids.h"
+#include "pages/option_tables.h"
+#include "pages/page_controls.h"
+#include "tree/option_tree.h"
+
+#include <wx/menu.h>
+#include <wx/treectrl.h>
+
+// A right click has selected the node already, and the menu key acts on the selected one.
+void ConfigFrame::OnTreeItemMenu(wxTreeEvent& event)
+{
+    const OptionItemData* data = NodeData(Tree(), event.GetItem());
+    const OptionNode* option = data ? OptionNodeOf(data->pageId) : nullptr;
+    if (!option)
+        return;
+    wxMenu menu;
+    menu.Append(ID_RESET_TO_DEFAULT, _("Reset to default"));
+    menu.Enable(ID_RESET_TO_DEFAULT, !option->HoldsDefaults(*m_config));
+    PopupMenu(&menu, Tree()->GetPosition() + event.GetPoint());
+}
+
+void ConfigFrame::OnResetToDefault(wxCommandEvent&)
+{
+    wxTreeCtrl* tree = Tree();
+    const OptionItemData* data = tree ? NodeData(tree, tree->GetSelection()) : nullptr;
+    const OptionNode* option = data ? OptionNodeOf(data->pageId) : nullptr;
+    if (!option || option->HoldsDefaults(*m_config))
+        return;
+    for (const RecordField& field : option->fields)
+        ResetToDefault(*m_config, field);
+    m_config->saved = false;
+    // What the option's own controls would have changed with it.
+    RefreshNodeLabel(option->node);
+    switch (option->node)
+    {
+    case NODE_NETLIST_TYPE:
+        RefillNode(*this, &ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
+        break;
+    case NODE_TIMESCALE:
+    case NODE_TIMESCALE_UNIT:
+    case NODE_TIMESCALE_PRECISION:
+        RefillNode(*this, &ConfigFrame::FillTimeScaleNodes, NODE_TIMESCALE);
+        break;
+    case NODE_CAPACITOR:
+    case NODE_CAPACITOR_SCALE:
+    case NODE_CAPACITOR_DELAY:
+        RefillNode(*this, &ConfigFrame::FillCapacitorNodes, NODE_CAPACITOR);
+        break;
+    default:
+        break;
+    }
+    RefreshCurrentPage();
+}
