@@ -86,6 +86,7 @@ enum : int
     ID_MOVE_PATH_UP = 10054,
     ID_MOVE_PATH_DOWN = 10055,
     ID_MISSING_PATHS = 10056,
+    ID_SWITCH_PANE = 10060, // the pane key: a command with a handler and no control
 };
 
 // Tree node identifiers: how handlers find the node whose label or children they rewrite.
