@@ -1,5 +1,5 @@
 // The command bar: the only source of the seven commands, there is no menu; the file tools and
-// find have their keys.
+// find have their keys, beside the pane key.
 #include "app/config_frame.h"
 
 #include "app/ids.h"
@@ -16,11 +16,17 @@ void ConfigFrame::CreateCommandBar()
     bar->SetToolBitmapSize(wxSize(24, 24));
     BuildCommandBar(bar);
     // The file tools' usual keys and find's, as there is no menu to carry them: the same
-    // commands reach the same handlers.
+    // commands reach the same handlers. F6 is the usual key between the panes of a window, either
+    // way.
     wxAcceleratorEntry keys[] = {
-        {wxACCEL_CTRL, 'N', ID_TOOL_NEW},    {wxACCEL_CTRL, 'O', ID_TOOL_OPEN},
-        {wxACCEL_CTRL, 'S', ID_TOOL_SAVE},   {wxACCEL_CTRL | wxACCEL_SHIFT, 'S', ID_TOOL_SAVE_AS},
-        {wxACCEL_CTRL, 'F', ID_FIND_OPTION}, {wxACCEL_NORMAL, WXK_F3, ID_FIND_NEXT},
+        {wxACCEL_CTRL, 'N', ID_TOOL_NEW},
+        {wxACCEL_CTRL, 'O', ID_TOOL_OPEN},
+        {wxACCEL_CTRL, 'S', ID_TOOL_SAVE},
+        {wxACCEL_CTRL | wxACCEL_SHIFT, 'S', ID_TOOL_SAVE_AS},
+        {wxACCEL_CTRL, 'F', ID_FIND_OPTION},
+        {wxACCEL_NORMAL, WXK_F3, ID_FIND_NEXT},
+        {wxACCEL_NORMAL, WXK_F6, ID_SWITCH_PANE},
+        {wxACCEL_SHIFT, WXK_F6, ID_SWITCH_PANE},
     };
     SetAcceleratorTable(wxAcceleratorTable(int(std::size(keys)), keys));
 }

@@ -34,6 +34,21 @@ wxPanel* NewPane(wxWindow* parent, wxWindowID id = wxID_ANY)
     return new wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
 }
 
+// A panel with no child that can take the focus takes it itself: on the welcome page, which has
+// no control, Tab would stop on a page that shows nothing focused. The other panes keep that
+// rule: GTK's Tab chain is built while the pages are hidden, and the page host gets into it by
+// its own focus alone.
+class WelcomePane : public wxPanel
+{
+  public:
+    explicit WelcomePane(wxWindow* parent)
+        : wxPanel(parent, ID_PAGE_WELCOME, wxDefaultPosition, wxDefaultSize,
+                  wxTAB_TRAVERSAL | wxNO_BORDER)
+    {
+        m_container.DisableSelfFocus();
+    }
+};
+
 } // namespace
 
 wxSizer* InstallPageSizer(wxWindow* parent, wxSizer* sizer, bool callFit, bool setSizer)
@@ -62,7 +77,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     wxWindow* host = FindWindow(ID_PAGE_HOST);
     for (const int pageId : PAGE_BUILD_ORDER)
     {
-        auto* page = NewPane(host, pageId);
+        wxPanel* page = pageId == ID_PAGE_WELCOME ? new WelcomePane(host) : NewPane(host, pageId);
         switch (pageId)
         {
         case ID_PAGE_WELCOME:

@@ -5,10 +5,12 @@
 
 #include <wx/frame.h>
 #include <wx/treebase.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <unordered_map>
 
+class wxChildFocusEvent;
 class wxCloseEvent;
 class wxFlexGridSizer;
 class wxGridEvent;
@@ -105,6 +107,10 @@ class ConfigFrame : public wxFrame
     void LoadOptionControls(const wxWindow* page);
     void OnExpandNode(wxCommandEvent& event);
     void OnCollapseNode(wxCommandEvent& event);
+    // F6 and Shift+F6, between the tree and the page shown.
+    void OnSwitchPane(wxCommandEvent& event);
+    void OnChildFocus(wxChildFocusEvent& event);
+    std::unordered_map<int, wxWeakRef<wxWindow>> m_pageFocus; // of each page, its last focus
     void OnInternalIdle() override;
 
     // A node's options put back to a new record's (tree/option_nodes.cpp).

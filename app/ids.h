@@ -89,6 +89,7 @@ enum : int
     ID_FIND_OPTION = 10057, // commands of keys or of the tree's menu, without a control
     ID_FIND_NEXT = 10058,
     ID_RESET_TO_DEFAULT = 10059,
+    ID_SWITCH_PANE = 10060,
 };
 
 // Tree node identifiers: how handlers find the node whose label or children they rewrite.

@@ -97,6 +97,44 @@ void ConfigFrame::OnCollapseNode(wxCommandEvent&)
         SetStatusText("Select a node to collapse it", 0);
 }
 
+// From the tree into the page shown, where its focus last was or else on its first control; from
+// anywhere else back to the tree. A page with no control to focus leaves the focus where it is.
+void ConfigFrame::OnSwitchPane(wxCommandEvent&)
+{
+    wxTreeCtrl* tree = Tree();
+    if (!tree)
+        return;
+    if (wxWindow::FindFocus() != tree)
+    {
+        tree->SetFocus();
+        return;
+    }
+    for (int id = ID_PAGE_FIRST; id <= ID_PAGE_LAST; ++id)
+        if (wxWindow* page = FindWindow(id); page && page->IsShown())
+        {
+            if (wxWindow* last = m_pageFocus[id];
+                last && last->IsShownOnScreen() && last->CanAcceptFocusFromKeyboard())
+                last->SetFocus();
+            else if (page->CanAcceptFocusFromKeyboard())
+                page->SetFocus(); // its first control
+            return;
+        }
+}
+
+// GTK moves the focus itself, so wx's panels do not keep their last focused control: the frame
+// keeps it for F6. A focus inside a control (the cells of the grid) counts for the control.
+void ConfigFrame::OnChildFocus(wxChildFocusEvent& event)
+{
+    event.Skip();
+    for (wxWindow* control = event.GetWindow(); control && control->GetParent();
+         control = control->GetParent())
+        if (const int id = control->GetParent()->GetId(); id >= ID_PAGE_FIRST && id <= ID_PAGE_LAST)
+        {
+            m_pageFocus[id] = control;
+            return;
+        }
+}
+
 // Runs before the tree's own idle processing, which would otherwise select a node with an event.
 void ConfigFrame::OnInternalIdle()
 {

@@ -7,8 +7,10 @@
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/statusbr.h>
+#include <wx/stopwatch.h>
 #include <wx/textentry.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <sstream>
@@ -146,4 +148,20 @@ std::string FrameTest::Changes(const std::function<void()>& action)
 std::string FrameTest::StatusText() const
 {
     return m_frame->GetStatusBar()->GetStatusText(0).utf8_string();
+}
+
+void FrameTest::Focus(wxWindow* window)
+{
+    window->SetFocus();
+    for (const wxStopWatch clock; wxWindow::FindFocus() != window && clock.Time() < 5000;)
+        wxYield();
+}
+
+wxWindow* FrameTest::Press(int key, int modifiers)
+{
+    wxWindow* const from = wxWindow::FindFocus();
+    wxUIActionSimulator().Char(key, modifiers);
+    for (const wxStopWatch clock; wxWindow::FindFocus() == from && clock.Time() < 1000;)
+        wxYield();
+    return wxWindow::FindFocus();
 }

@@ -56,6 +56,10 @@ class FrameTest : public testing::Test
     void SelectNode(const wxString& label);
     wxTreeItemId Node(int pageId) const;
     std::string StatusText() const;
+    // Real keys reach a window only once it has the focus: gives it and waits for it.
+    void Focus(wxWindow* window);
+    // Presses a real key and gives the focus a second to move; returns where it is then.
+    wxWindow* Press(int key, int modifiers = wxMOD_NONE);
     std::string Children(int pageId) const; // their labels, "|" between them
     // What an action changed, "; " between the parts: each line the record's file would hold
     // anew, each tree label that came as "+label" and went as "-label" (a rewritten node both;

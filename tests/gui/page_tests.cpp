@@ -10,6 +10,7 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -182,10 +183,8 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
     EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/no/such/a", here, "/no/such/b"}));
     EXPECT_EQ(order(), "/no/such/a|" + here + "|/no/such/b /no/such/a|" + here + "|/no/such/b 1");
     EXPECT_EQ(tip("1"), "") << "the marks follow the paths";
-    // Real keys reach the list only once it has the focus, and take effect some time later.
-    list->SetFocus();
-    for (const wxStopWatch clock; wxWindow::FindFocus() != list && clock.Time() < 5000;)
-        wxYield();
+    // Real keys take effect some time later.
+    Focus(list);
     wxUIActionSimulator().Char(WXK_UP, wxMOD_ALT);
     for (const wxStopWatch clock; Rec().library_paths[0] != here && clock.Time() < 5000;)
         wxYield();
@@ -216,4 +215,84 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
               "/x|/dup|/new/d\xc3\xa9 /x|/dup|/new/d\xc3\xa9 -1");
     EXPECT_FALSE(Rec().saved);
     EXPECT_TRUE(m_frame->Tree()->IsExpanded(Node(NODE_LIBRARIES)));
+}
+
+// Tab goes from the tree through each control of the page shown that can take the focus, once and
+// in reading order, and back to the tree; Shift+Tab goes the same way back. F6 goes from the tree
+// to the page, to its first control or to the one last used there, and from there back.
+TEST_F(FrameTest, TabAndF6GoThroughThePageInReadingOrderAndBackToTheTree)
+{
+    // Every control that follows another one enabled, so that Tab must reach it too.
+    Rec().create_backup_file = Rec().use_define_timescale = Rec().use_define_capacitor = true;
+    Rec().supply1 = "vdd", Rec().supply0 = "gnd";
+    m_frame->BuildOptionTree();
+    wxTreeCtrl* tree = m_frame->Tree();
+    // Above the other, or left of it on a row they share.
+    const auto readsBefore = [](const wxWindow* a, const wxWindow* b)
+    {
+        const wxRect ra = a->GetScreenRect(), rb = b->GetScreenRect();
+        return ra.GetBottom() < rb.GetTop() || (rb.GetBottom() >= ra.GetTop() && ra.x < rb.x);
+    };
+    const auto ids = [](const std::vector<wxWindow*>& windows)
+    {
+        std::string out;
+        for (const wxWindow* window : windows)
+            out += " " + std::to_string(window ? window->GetId() : 0);
+        return out;
+    };
+    const auto round = [&](int modifiers)
+    {
+        std::vector<wxWindow*> visited;
+        for (wxWindow* at = Press(WXK_TAB, modifiers); at != tree && visited.size() < 20;
+             at = Press(WXK_TAB, modifiers))
+            visited.push_back(at);
+        // GTK's combo box has a stop of its own on its drop-down button, which wx does not know:
+        // after the box going forward, before it going back.
+        const int owner = modifiers == wxMOD_SHIFT ? 1 : -1;
+        for (size_t i = visited.size(); i-- > 0;)
+            if (!visited[i] && i + owner < visited.size() &&
+                dynamic_cast<wxComboBox*>(visited[i + owner]))
+                visited.erase(visited.begin() + long(i));
+        return visited;
+    };
+    const std::pair<int, int> pages[] = {{ID_PAGE_NETLIST_TYPE, NODE_NETLIST_TYPE},
+                                         {ID_PAGE_PATTERN, NODE_LIBRARIES},
+                                         {ID_PAGE_COMMON, NODE_OPEN_CONFIG_DIALOG},
+                                         {ID_PAGE_SPICE, NODE_SPICE_ADD_PREFIX},
+                                         {ID_PAGE_VHDL_OPTIONS, NODE_NET_TYPE},
+                                         {ID_PAGE_VERILOG_OPTIONS, NODE_CONNECTIVITY},
+                                         {ID_PAGE_VERILOG_DIRECTIVES, NODE_TIMESCALE},
+                                         {ID_PAGE_LIBRARY_DEFINITIONS, NODE_LIBRARY_DEFINITIONS},
+                                         {ID_PAGE_WELCOME, 0}};
+    for (const auto& [pageId, node] : pages)
+    {
+        SCOPED_TRACE(pageId);
+        tree->SelectItem(node ? Node(node) : tree->GetRootItem());
+        const wxWindow* page = m_frame->FindWindow(pageId);
+        ASSERT_TRUE(page->IsShownOnScreen());
+        std::vector<wxWindow*> controls;
+        for (wxWindow* child : page->GetChildren())
+            if (child->IsShownOnScreen() && child->CanAcceptFocusFromKeyboard())
+                controls.push_back(child);
+        Focus(tree);
+        wxWindow* const entered = Press(WXK_F6);
+        EXPECT_EQ(Press(WXK_F6, wxMOD_SHIFT), tree);
+
+        const std::vector<wxWindow*> forward = round(wxMOD_NONE);
+        std::vector<wxWindow*> unvisited = controls;
+        for (const wxWindow* at : forward)
+            if (const auto it = std::find(unvisited.begin(), unvisited.end(), at);
+                it != unvisited.end())
+                unvisited.erase(it);
+        const bool eachOnce = forward.size() == controls.size() && unvisited.empty();
+        EXPECT_TRUE(eachOnce) << "visited" << ids(forward) << ", missed" << ids(unvisited);
+        for (size_t i = 0; eachOnce && i < forward.size(); ++i)
+            for (size_t j = i + 1; j < forward.size(); ++j)
+                EXPECT_TRUE(readsBefore(forward[i], forward[j])) << "visited" << ids(forward);
+        EXPECT_EQ(ids({entered}), ids({forward.empty() ? tree : forward.front()}));
+        EXPECT_EQ(ids({Press(WXK_F6)}), ids({forward.empty() ? tree : forward.back()}))
+            << "the last one used";
+        EXPECT_EQ(Press(WXK_F6), tree);
+        EXPECT_EQ(ids(round(wxMOD_SHIFT)), ids({forward.rbegin(), forward.rend()}));
+    }
 }
