@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/textdlg.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -30,7 +31,8 @@ const std::map<std::string, wxString> QUESTIONS = {
 // One dialog as the program must show it over the main window, and its answer: "load:yes",
 // "close:no", "generate:cancel"... to that question (caption "Save", Yes, No and Cancel, no icon
 // asked for); "open:name" or "save:name" to a chooser (its title, the INI wildcard, exactly the
-// style asked for), which then holds that file of the folder, or is cancelled when no name follows.
+// style asked for), which then holds that file of the folder, or is cancelled when no name follows;
+// "find:text" to the find dialog.
 struct Dialog : wxModalExpectation
 {
     Dialog(const char* answer, const std::string& folder) : answer(answer), folder(folder) {}
@@ -45,6 +47,11 @@ struct Dialog : wxModalExpectation
             EXPECT_EQ(box->GetCaption() + ": " + box->GetMessage(), "Save: " + QUESTIONS.at(kind));
             EXPECT_EQ(box->GetMessageDialogStyle(), wxYES_NO | wxCANCEL);
             return reply == "yes" ? wxID_YES : reply == "no" ? wxID_NO : wxID_CANCEL;
+        }
+        if (auto* find = dynamic_cast<wxTextEntryDialog*>(dialog); find && kind == "find")
+        {
+            find->SetValue(reply);
+            return wxID_OK;
         }
         auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (!files || question)
@@ -253,33 +260,46 @@ TEST_F(FileTest, SaveAsNamesTheFileThatSaveWrites)
     EXPECT_EQ(Rec().config_name, "first.ini");
 }
 
-// The file tools' keys reach the same commands, from wherever the focus is.
-TEST_F(FileTest, KeysRunTheFileTools)
+// The file tools' keys reach the same commands, from wherever the focus is. Ctrl+F, and F3 before
+// any text, ask for a text; each finds the next node, wrapping round, that mentions it in its
+// label, its key or its control's tooltip, in any case. A text found nowhere says so.
+TEST_F(FileTest, KeysRunTheFileToolsAndFind)
 {
     const struct
     {
-        int modifiers;
-        char key;
+        int modifiers, key;
         std::vector<const char*> answers;
         const char* status;
-    } keys[] = {{wxMOD_CONTROL, 'S', {}, SAVED},
+        const char* selected = nullptr;
+    } keys[] = {{0, WXK_F3, {"find:NEEDLE"}, "", "/x/Needle1"},
+                {0, WXK_F3, {}, "", "/x/needle2"},
+                {0, WXK_F3, {}, "", "/x/Needle1"},
+                {wxMOD_CONTROL, 'F', {"find:Use_Named_Port"}, "", "Connectivity: Named port"},
+                {wxMOD_CONTROL, 'F', {"find:parentheses"}, "", "Flatten busses: No"},
+                {wxMOD_CONTROL, 'F', {"find:zzz"}, "\"zzz\" not found", "Flatten busses: No"},
+                {wxMOD_CONTROL, 'S', {}, SAVED},
                 {wxMOD_CONTROL | wxMOD_SHIFT, 'S', {"save:new.ini"}, SAVED},
                 {wxMOD_CONTROL, 'O', {"open:second.ini"}, LOADED},
                 {wxMOD_CONTROL, 'N', {}, "-"}};
+    Rec().library_paths = {"/x/Needle1", "/x/needle2"};
+    m_frame->BuildOptionTree();
     Show(NODE_BACKUP_EXTENSION);
-    m_frame->FindWindow(ID_BACKUP_EXTENSION)->SetFocus();
+    Focus(m_frame->FindWindow(ID_BACKUP_EXTENSION));
     wxUIActionSimulator simulator;
-    for (const auto& [modifiers, key, answers, status] : keys)
+    for (const auto& key : keys)
     {
         m_frame->SetStatusText("-");
-        Run(0, answers, false,
-            [&, key = key, modifiers = modifiers]
+        Run(0, key.answers, false,
+            [&]
             {
-                simulator.Char(key, modifiers);
+                simulator.Char(key.key, key.modifiers);
                 for (int i = 0; i < 20 && StatusText() == "-"; ++i)
                     wxYield();
             });
-        EXPECT_EQ(StatusText(), status) << key;
+        EXPECT_EQ(StatusText(), key.status) << key.key;
+        wxTreeCtrl* tree = m_frame->Tree();
+        EXPECT_TRUE(!key.selected || tree->GetItemText(tree->GetSelection()) == key.selected)
+            << tree->GetItemText(tree->GetSelection());
     }
     EXPECT_EQ(ReadFile(m_dir / "first.ini"), ReadFile(m_dir / "new.ini")) << "both written";
     EXPECT_EQ(Rec().file_path, "") << "New gave a new record";

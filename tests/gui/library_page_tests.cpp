@@ -2,6 +2,7 @@
 
 #include "tests/config/library_print.h"
 
+#include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
@@ -131,10 +132,19 @@ TEST_F(LibraryEditor, SaveRefusesNamesTheFileCannotKeep)
               "[\\ \\[Work\\ 2.0\\]]; line0=USE work.all;; + [Work 2.0]; +USE work.all;; unsaved");
 }
 
-// Remove deletes the definition named, drops it as the active library, and resets the editor.
+// An active library is kept only while a library of that name is defined, and the choice lists
+// each library once. Remove deletes the definition named, drops it as the active library, and
+// resets the editor.
 TEST_F(LibraryEditor, RemoveDeletesTheNamedDefinition)
 {
     Rec().AddLibraryLine("Work", "USE work.all;");
+    Show(NODE_NET_TYPE);
+    Use(ID_ACTIVE_LIBRARY, "work"); // names compare with case: absent, as no line came
+    Rec().saved = true;
+    EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }),
+              "+Active Library: Undefined; -*Active Library: work");
+    EXPECT_EQ(wxJoin(m_frame->FindCtrl<wxComboBox>(ID_ACTIVE_LIBRARY)->GetStrings(), '|'),
+              "Generic|Work"); // each library once
     Rec().use_lib_section = "Work";
     m_frame->BuildOptionTree();
     SelectNode("Work");

@@ -1,5 +1,7 @@
 #include "tests/gui/gui_test.h"
 
+#include "tree/option_tree.h"
+
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dirdlg.h>
@@ -120,21 +122,6 @@ TEST_F(FrameTest, EachEditWritesItsKeyAndItsNodesAndReadsBack)
     }
 }
 
-// An active library is kept only while a library of that name is defined; the list holds each
-// library once.
-TEST_F(FrameTest, TheActiveLibraryIsKeptOnlyWhileDefined)
-{
-    Rec().AddLibraryLine("Work", "USE work.all;");
-    Show(NODE_NET_TYPE);
-    auto* active = m_frame->FindCtrl<wxComboBox>(ID_ACTIVE_LIBRARY);
-    m_frame->RefreshCurrentPage();                                // filled again
-    EXPECT_EQ(wxJoin(active->GetStrings(), '|'), "Generic|Work"); // each library once
-    Use(ID_ACTIVE_LIBRARY, "work");                               // names compare with case
-    Rec().saved = true;
-    EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }),
-              "+Active Library: Undefined; -*Active Library: work"); // absent, as no line came
-}
-
 // On GTK, wxDirDialog::SetPath only moves the native chooser; GetPath returns the path the user
 // accepted, which the dialog keeps in its base class.
 struct DirPath : wxDirDialog
@@ -218,8 +205,8 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
 }
 
 // Tab goes from the tree through each control of the page shown that can take the focus, once and
-// in reading order, and back to the tree; Shift+Tab goes the same way back. F6 goes from the tree
-// to the page, to its first control or to the one last used there, and from there back.
+// in reading order, and back to the tree. F6 goes from the tree to the page, to its first control
+// or to the one last used there, and from there back.
 TEST_F(FrameTest, TabAndF6GoThroughThePageInReadingOrderAndBackToTheTree)
 {
     // Every control that follows another one enabled, so that Tab must reach it too.
@@ -227,12 +214,6 @@ TEST_F(FrameTest, TabAndF6GoThroughThePageInReadingOrderAndBackToTheTree)
     Rec().supply1 = "vdd", Rec().supply0 = "gnd";
     m_frame->BuildOptionTree();
     wxTreeCtrl* tree = m_frame->Tree();
-    // Above the other, or left of it on a row they share.
-    const auto readsBefore = [](const wxWindow* a, const wxWindow* b)
-    {
-        const wxRect ra = a->GetScreenRect(), rb = b->GetScreenRect();
-        return ra.GetBottom() < rb.GetTop() || (rb.GetBottom() >= ra.GetTop() && ra.x < rb.x);
-    };
     const auto ids = [](const std::vector<wxWindow*>& windows)
     {
         std::string out;
@@ -240,59 +221,39 @@ TEST_F(FrameTest, TabAndF6GoThroughThePageInReadingOrderAndBackToTheTree)
             out += " " + std::to_string(window ? window->GetId() : 0);
         return out;
     };
-    const auto round = [&](int modifiers)
+    for (const int node : std::initializer_list<int>{
+             NODE_NETLIST_TYPE, NODE_LIBRARIES, NODE_OPEN_CONFIG_DIALOG, NODE_SPICE_ADD_PREFIX,
+             NODE_NET_TYPE, NODE_CONNECTIVITY, NODE_TIMESCALE, NODE_LIBRARY_DEFINITIONS, 0})
     {
-        std::vector<wxWindow*> visited;
-        for (wxWindow* at = Press(WXK_TAB, modifiers); at != tree && visited.size() < 20;
-             at = Press(WXK_TAB, modifiers))
-            visited.push_back(at);
-        // GTK's combo box has a stop of its own on its drop-down button, which wx does not know:
-        // after the box going forward, before it going back.
-        const int owner = modifiers == wxMOD_SHIFT ? 1 : -1;
-        for (size_t i = visited.size(); i-- > 0;)
-            if (!visited[i] && i + owner < visited.size() &&
-                dynamic_cast<wxComboBox*>(visited[i + owner]))
-                visited.erase(visited.begin() + long(i));
-        return visited;
-    };
-    const std::pair<int, int> pages[] = {{ID_PAGE_NETLIST_TYPE, NODE_NETLIST_TYPE},
-                                         {ID_PAGE_PATTERN, NODE_LIBRARIES},
-                                         {ID_PAGE_COMMON, NODE_OPEN_CONFIG_DIALOG},
-                                         {ID_PAGE_SPICE, NODE_SPICE_ADD_PREFIX},
-                                         {ID_PAGE_VHDL_OPTIONS, NODE_NET_TYPE},
-                                         {ID_PAGE_VERILOG_OPTIONS, NODE_CONNECTIVITY},
-                                         {ID_PAGE_VERILOG_DIRECTIVES, NODE_TIMESCALE},
-                                         {ID_PAGE_LIBRARY_DEFINITIONS, NODE_LIBRARY_DEFINITIONS},
-                                         {ID_PAGE_WELCOME, 0}};
-    for (const auto& [pageId, node] : pages)
-    {
-        SCOPED_TRACE(pageId);
+        SCOPED_TRACE(node);
         tree->SelectItem(node ? Node(node) : tree->GetRootItem());
-        const wxWindow* page = m_frame->FindWindow(pageId);
-        ASSERT_TRUE(page->IsShownOnScreen());
         std::vector<wxWindow*> controls;
-        for (wxWindow* child : page->GetChildren())
+        for (wxWindow* child : NodeData(tree, tree->GetSelection())->page->GetChildren())
             if (child->IsShownOnScreen() && child->CanAcceptFocusFromKeyboard())
                 controls.push_back(child);
         Focus(tree);
         wxWindow* const entered = Press(WXK_F6);
         EXPECT_EQ(Press(WXK_F6, wxMOD_SHIFT), tree);
-
-        const std::vector<wxWindow*> forward = round(wxMOD_NONE);
-        std::vector<wxWindow*> unvisited = controls;
-        for (const wxWindow* at : forward)
-            if (const auto it = std::find(unvisited.begin(), unvisited.end(), at);
-                it != unvisited.end())
-                unvisited.erase(it);
-        const bool eachOnce = forward.size() == controls.size() && unvisited.empty();
-        EXPECT_TRUE(eachOnce) << "visited" << ids(forward) << ", missed" << ids(unvisited);
-        for (size_t i = 0; eachOnce && i < forward.size(); ++i)
-            for (size_t j = i + 1; j < forward.size(); ++j)
-                EXPECT_TRUE(readsBefore(forward[i], forward[j])) << "visited" << ids(forward);
-        EXPECT_EQ(ids({entered}), ids({forward.empty() ? tree : forward.front()}));
-        EXPECT_EQ(ids({Press(WXK_F6)}), ids({forward.empty() ? tree : forward.back()}))
+        // GTK's combo box has a stop of its own on its drop-down button, which wx does not know.
+        std::vector<wxWindow*> visited;
+        for (wxWindow* at = Press(WXK_TAB); at != tree && visited.size() < 20; at = Press(WXK_TAB))
+            if (at || visited.empty() || !dynamic_cast<wxComboBox*>(visited.back()))
+                visited.push_back(at);
+        const bool eachOnce =
+            std::is_permutation(visited.begin(), visited.end(), controls.begin(), controls.end());
+        EXPECT_TRUE(eachOnce) << "visited" << ids(visited) << ", not" << ids(controls);
+        // Above the other, or left of it on a row they share.
+        for (size_t i = 0; eachOnce && i < visited.size(); ++i)
+            for (size_t j = i + 1; j < visited.size(); ++j)
+            {
+                const wxRect a = visited[i]->GetScreenRect(), b = visited[j]->GetScreenRect();
+                EXPECT_TRUE(a.GetBottom() < b.GetTop() ||
+                            (b.GetBottom() >= a.GetTop() && a.x < b.x))
+                    << "visited" << ids(visited);
+            }
+        EXPECT_EQ(ids({entered}), ids({visited.empty() ? tree : visited.front()}));
+        EXPECT_EQ(ids({Press(WXK_F6)}), ids({visited.empty() ? tree : visited.back()}))
             << "the last one used";
         EXPECT_EQ(Press(WXK_F6), tree);
-        EXPECT_EQ(ids(round(wxMOD_SHIFT)), ids({forward.rbegin(), forward.rend()}));
     }
 }

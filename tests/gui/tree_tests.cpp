@@ -3,7 +3,6 @@
 #include "tree/option_tree.h"
 
 #include <wx/sizer.h>
-#include <wx/textdlg.h>
 #include <wx/textentry.h>
 #include <wx/timer.h>
 #include <wx/treectrl.h>
@@ -48,18 +47,6 @@ class PageSelection : public FrameTest
                 shown = shown || !page->IsShown() || !sizer->GetItem(page) ? -1 : id;
         return shown;
     }
-};
-
-// Types the text into the find dialog; none means the dialog must not come.
-struct FindAnswer : wxExpectModalBase<wxTextEntryDialog>
-{
-    explicit FindAnswer(const char* text) : text(text) {}
-    int OnInvoked(wxTextEntryDialog* dialog) const override
-    {
-        dialog->SetValue(text);
-        return wxID_OK;
-    }
-    const char* text;
 };
 
 } // namespace
@@ -154,56 +141,13 @@ TEST_F(PageSelection, LoadingShowsTheRecordAsItIsAndKeepsSaved)
     EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Libraries");
 }
 
-// Ctrl+F, and F3 before any text, ask for a text; each finds the next node, wrapping round, that
-// mentions it in its label, its key or its control's tooltip, in any case. A text found nowhere
-// leaves the selection and says so.
-TEST_F(PageSelection, FindSelectsTheNextNodeThatMentionsTheText)
-{
-    Rec().library_paths = {"/x/Needle1", "/x/needle2"};
-    m_frame->BuildOptionTree();
-    m_frame->Tree()->SetFocus();
-    wxUIActionSimulator simulator;
-    const struct
-    {
-        int key, modifiers;
-        const char* typed;
-        const char* selected;
-    } presses[] = {
-        {WXK_F3, 0, "NEEDLE", "/x/Needle1"},
-        {WXK_F3, 0, nullptr, "/x/needle2"},
-        {WXK_F3, 0, nullptr, "/x/Needle1"},
-        {'F', wxMOD_CONTROL, "Use_Named_Port", "Connectivity: Ordered port"},
-        {'F', wxMOD_CONTROL, "parentheses", "Flatten busses: No"},
-        {'F', wxMOD_CONTROL, "zzz", "Flatten busses: No"},
-    };
-    for (const auto& press : presses)
-    {
-        m_frame->SetStatusText("-");
-        FailingModalHook hook(__FILE__, __LINE__, __func__);
-        const FindAnswer answer(press.typed ? press.typed : "");
-        if (press.typed)
-            hook.AddExpectation(answer);
-        simulator.Char(press.key, press.modifiers);
-        for (int i = 0; i < 20; ++i)
-            wxYield();
-        hook.CheckUnmetExpectations();
-        wxTreeCtrl* tree = m_frame->Tree();
-        EXPECT_EQ(tree->GetItemText(tree->GetSelection()), press.selected);
-        EXPECT_EQ(StatusText(), press.typed && press.typed[0] == 'z' ? "\"zzz\" not found" : "");
-    }
-    EXPECT_TRUE(m_frame->FindWindow(ID_FLATTEN_BUSSES)->IsShownOnScreen());
-}
-
-// A right click on the node, then the menu's first item chosen with the keys: a real menu has
-// its own loop, which runs the timer.
+// The node's menu opened with the Menu key and its first item chosen: a real menu has its own
+// loop, which runs the timer.
 void ChooseFromNodeMenu(const wxTreeItemId& node)
 {
-    wxTreeCtrl* tree = wxStaticCast(wxWindow::FindWindowById(ID_OPTION_TREE), wxTreeCtrl);
-    wxRect rect;
-    tree->GetBoundingRect(node, rect, true);
+    auto* tree = wxStaticCast(wxWindow::FindWindowById(ID_OPTION_TREE), wxTreeCtrl);
+    tree->SelectItem(node);
     wxUIActionSimulator simulator;
-    simulator.MouseMove(tree->ClientToScreen(rect.GetPosition() + wxPoint(5, 5)));
-    wxYield();
     wxTimer keys;
     keys.Bind(wxEVT_TIMER,
               [&](wxTimerEvent&)
@@ -212,7 +156,7 @@ void ChooseFromNodeMenu(const wxTreeItemId& node)
                       simulator.Char(key);
               });
     keys.StartOnce(300);
-    simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+    simulator.Char(WXK_MENU);
     for (int i = 0; i < 20; ++i)
         wxYield();
 }
@@ -249,6 +193,7 @@ TEST_F(PageSelection, ResetToDefaultChangesWhatAnEditWould)
     {
         SCOPED_TRACE(reset.changes);
         Show(reset.node);
+        Focus(m_frame->Tree());
         c.saved = true;
         EXPECT_EQ(Changes([&] { ChooseFromNodeMenu(Node(reset.node)); }), reset.changes);
         EXPECT_EQ(Shown(reset.control), reset.shown);
