@@ -19,7 +19,7 @@ void ConfigFrame::OnTreeItemMenu(wxTreeEvent& event)
     wxMenu menu;
     menu.Append(ID_RESET_TO_DEFAULT, _("Reset to default"));
     menu.Enable(ID_RESET_TO_DEFAULT, !option->HoldsDefaults(*m_config));
-    PopupMenu(&menu, Tree()->GetPosition() + event.GetPoint());
+    Tree()->PopupMenu(&menu, event.GetPoint()); // its choice goes up to the frame
 }
 
 void ConfigFrame::OnResetToDefault(wxCommandEvent&)
