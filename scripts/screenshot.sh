@@ -11,14 +11,15 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/zidovade.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 cp "$ROOT/samples/example.ini" "$scratch/example.ini"
 
-# The tree has the focus at start: Home, then down through Netlister to Netlist. Started in its
+# The tree has the focus at start: Home, then down through Netlister to Netlist, opened to show
+# its options, those that differ from a new configuration in bold. Started in its
 # folder, the status bar names the file without the scratch folder.
 cd "$scratch"
 GDK_SCALE=${2:-1} xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
     "$0" "$1" & pid=$!
     window=$(xdotool search --sync --onlyvisible --pid $pid | head -1)
     sleep 1
-    xdotool windowfocus --sync "$window" key --delay 150 ${KEYS:-Home Down Down}
+    xdotool windowfocus --sync "$window" key --delay 150 ${KEYS:-Home Down Down Right}
     sleep 1
     xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$2"
     kill $pid' "$BUILD_DIR/zidovade-config" example.ini "$out"
