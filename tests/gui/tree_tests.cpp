@@ -37,6 +37,24 @@ class PageSelection : public FrameTest
             out += Walk(child, depth + 1);
         return out;
     }
+    // The node's menu opened with the Menu key and its first item chosen: a real menu has its own
+    // loop, which runs the timer.
+    void ChooseFromNodeMenu(int pageId)
+    {
+        m_frame->Tree()->SelectItem(Node(pageId));
+        wxUIActionSimulator simulator;
+        wxTimer keys;
+        keys.Bind(wxEVT_TIMER,
+                  [&](wxTimerEvent&)
+                  {
+                      for (const int key : {WXK_DOWN, WXK_RETURN, WXK_ESCAPE})
+                          simulator.Char(key);
+                  });
+        keys.StartOnce(300);
+        simulator.Char(WXK_MENU);
+        for (int i = 0; i < 20; ++i)
+            wxYield();
+    }
     // The one page shown, which alone is in the page sizer; 0 for none, -1 for a wrong layout.
     int ShownPage() const
     {
@@ -141,26 +159,6 @@ TEST_F(PageSelection, LoadingShowsTheRecordAsItIsAndKeepsSaved)
     EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Libraries");
 }
 
-// The node's menu opened with the Menu key and its first item chosen: a real menu has its own
-// loop, which runs the timer.
-void ChooseFromNodeMenu(const wxTreeItemId& node)
-{
-    auto* tree = wxStaticCast(wxWindow::FindWindowById(ID_OPTION_TREE), wxTreeCtrl);
-    tree->SelectItem(node);
-    wxUIActionSimulator simulator;
-    wxTimer keys;
-    keys.Bind(wxEVT_TIMER,
-              [&](wxTimerEvent&)
-              {
-                  for (const int key : {WXK_DOWN, WXK_RETURN, WXK_ESCAPE})
-                      simulator.Char(key);
-              });
-    keys.StartOnce(300);
-    simulator.Char(WXK_MENU);
-    for (int i = 0; i < 20; ++i)
-        wxYield();
-}
-
 // "Reset to default" gives the node's options a new record's values; the labels, the bold
 // marks, the children, the page and `saved` follow as for the controls' own changes.
 TEST_F(PageSelection, ResetToDefaultChangesWhatAnEditWould)
@@ -195,7 +193,7 @@ TEST_F(PageSelection, ResetToDefaultChangesWhatAnEditWould)
         Show(reset.node);
         Focus(m_frame->Tree());
         c.saved = true;
-        EXPECT_EQ(Changes([&] { ChooseFromNodeMenu(Node(reset.node)); }), reset.changes);
+        EXPECT_EQ(Changes([&] { ChooseFromNodeMenu(reset.node); }), reset.changes);
         EXPECT_EQ(Shown(reset.control), reset.shown);
     }
 }
