@@ -115,6 +115,9 @@ class ConfigFrame : public wxFrame
 
     // A node's options put back to a new record's (tree/option_nodes.cpp).
     void OnTreeItemMenu(wxTreeEvent& event);
+    // Keys before the control with the focus sees them: Shift+F10 opens a node's menu, and the
+    // path list's keys.
+    void OnCharHook(wxKeyEvent& event);
     void OnResetToDefault(wxCommandEvent& event);
 
     // Finding a node by its label, its options' keys or its controls' tooltips
@@ -155,8 +158,8 @@ class ConfigFrame : public wxFrame
     void OnAddLibraryFile(wxCommandEvent& event);
     void OnRemoveLibraryPath(wxCommandEvent& event);
     void OnMoveLibraryPath(wxCommandEvent& event);
-    // Alt+Up and Alt+Down in the path list move the selected path.
-    void OnCharHook(wxKeyEvent& event);
+    // Alt+Up and Alt+Down in the path list move the selected path; false for any other key.
+    bool MovePathByKey(const wxKeyEvent& event);
     void PathListEdited();
     LibraryPathList m_listedPaths;    // what the list box was last filled with
     std::vector<bool> m_missingPaths; // of each listed path: not on this machine

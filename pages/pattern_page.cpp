@@ -222,17 +222,15 @@ void ConfigFrame::OnMoveLibraryPath(wxCommandEvent& event)
     list->SetSelection(to);
 }
 
-void ConfigFrame::OnCharHook(wxKeyEvent& event)
+bool ConfigFrame::MovePathByKey(const wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
-    if (event.GetModifiers() == wxMOD_ALT && (key == WXK_UP || key == WXK_DOWN) &&
-        wxWindow::FindFocus() == FindWindow(ID_LIBRARY_PATH_LIST))
-    {
-        wxCommandEvent move(wxEVT_BUTTON, key == WXK_UP ? ID_MOVE_PATH_UP : ID_MOVE_PATH_DOWN);
-        OnMoveLibraryPath(move);
-        return;
-    }
-    event.Skip();
+    if (event.GetModifiers() != wxMOD_ALT || (key != WXK_UP && key != WXK_DOWN) ||
+        wxWindow::FindFocus() != FindWindow(ID_LIBRARY_PATH_LIST))
+        return false;
+    wxCommandEvent move(wxEVT_BUTTON, key == WXK_UP ? ID_MOVE_PATH_UP : ID_MOVE_PATH_DOWN);
+    OnMoveLibraryPath(move);
+    return true;
 }
 
 // Also after a cancelled choice: the list, its branch and `saved` follow every press.

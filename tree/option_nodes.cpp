@@ -22,6 +22,23 @@ void ConfigFrame::OnTreeItemMenu(wxTreeEvent& event)
     Tree()->PopupMenu(&menu, event.GetPoint()); // its choice goes up to the frame
 }
 
+// GTK's key for a context menu, which the tree does not know; elsewhere a text box's own.
+void ConfigFrame::OnCharHook(wxKeyEvent& event)
+{
+    wxTreeCtrl* tree = Tree();
+    if (event.GetModifiers() == wxMOD_SHIFT && event.GetKeyCode() == WXK_F10 && tree &&
+        wxWindow::FindFocus() == tree && tree->GetSelection().IsOk())
+    {
+        wxRect rect;
+        tree->GetBoundingRect(tree->GetSelection(), rect, true);
+        wxTreeEvent menu(wxEVT_TREE_ITEM_MENU, tree, tree->GetSelection());
+        menu.SetPoint(rect.GetLeftBottom());
+        OnTreeItemMenu(menu);
+    }
+    else if (!MovePathByKey(event))
+        event.Skip();
+}
+
 void ConfigFrame::OnResetToDefault(wxCommandEvent&)
 {
     wxTreeCtrl* tree = Tree();

@@ -37,9 +37,9 @@ class PageSelection : public FrameTest
             out += Walk(child, depth + 1);
         return out;
     }
-    // The node's menu opened with the Menu key and its first item chosen: a real menu has its own
-    // loop, which runs the timer.
-    void ChooseFromNodeMenu(int pageId)
+    // The node's menu opened with a key (the Menu key, or Shift+F10) and its first item chosen: a
+    // real menu has its own loop, which runs the timer.
+    void ChooseFromNodeMenu(int pageId, int key, int modifiers)
     {
         m_frame->Tree()->SelectItem(Node(pageId));
         wxUIActionSimulator simulator;
@@ -51,7 +51,7 @@ class PageSelection : public FrameTest
                           simulator.Char(key);
                   });
         keys.StartOnce(300);
-        simulator.Char(WXK_MENU);
+        simulator.Char(key, modifiers);
         for (int i = 0; i < 20; ++i)
             wxYield();
     }
@@ -173,6 +173,7 @@ TEST_F(PageSelection, ResetToDefaultChangesWhatAnEditWould)
         const char* changes;
         int control;
         const char* shown;
+        int key = WXK_MENU, modifiers = wxMOD_NONE;
     } resets[] = {
         {NODE_NETLIST_TYPE, "verilog=no; +Netlist type; -*Netlist type; -Verilog; unsaved",
          ID_ALLOW_VERILOG, "0"},
@@ -180,12 +181,12 @@ TEST_F(PageSelection, ResetToDefaultChangesWhatAnEditWould)
         {NODE_SUPPLY1,
          "global_net_as_supply=no; +Use global net: No; +Supply 1: Undefined; -*Use global net: "
          "Yes; -*Supply 1: vdd; unsaved",
-         ID_VERILOG_SUPPLY1, ""},
+         ID_VERILOG_SUPPLY1, "", WXK_F10, wxMOD_SHIFT},
         {NODE_TIMESCALE_UNIT, "-*Unit: 10ns; unsaved", ID_TIMESCALE_UNIT, ""},
         {NODE_TIMESCALE,
          "use_define_timescale=no; +Time scale: Use default value; -*Time scale: Use defined; "
          "-*Precision: 1ps; unsaved",
-         ID_TIMESCALE_PRECISION, "~1ps"},
+         ID_TIMESCALE_PRECISION, "~1ps", WXK_F10, wxMOD_SHIFT},
     };
     for (const auto& reset : resets)
     {
@@ -193,7 +194,8 @@ TEST_F(PageSelection, ResetToDefaultChangesWhatAnEditWould)
         Show(reset.node);
         Focus(m_frame->Tree());
         c.saved = true;
-        EXPECT_EQ(Changes([&] { ChooseFromNodeMenu(reset.node); }), reset.changes);
+        EXPECT_EQ(Changes([&] { ChooseFromNodeMenu(reset.node, reset.key, reset.modifiers); }),
+                  reset.changes);
         EXPECT_EQ(Shown(reset.control), reset.shown);
     }
 }
