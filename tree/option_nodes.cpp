@@ -1,4 +1,4 @@
-// Putting a node's options back to what a new record holds.
+// A node's menu, and putting the node's options back to what a new record holds.
 #include "app/config_frame.h"
 
 #include "app/ids.h"
