@@ -124,7 +124,10 @@ class ConfigFrame : public wxFrame
     // (tree/find_option.cpp).
     static wxString NodeKeys(int pageId);
     wxString NodeTips(int pageId) const;
-    bool NodeMentions(const wxTreeItemId& node, const wxString& lowered) const;
+    // Takes the tree from its caller: looking it up costs a walk of the frame's windows, once for
+    // each of thousands of nodes.
+    bool NodeMentions(const wxTreeCtrl* tree, const wxTreeItemId& node,
+                      const wxString& lowered) const;
     void OnFindOption(wxCommandEvent& event);
     void OnFindNext(wxCommandEvent& event);
     void FindNextOption();

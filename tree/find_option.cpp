@@ -46,11 +46,12 @@ wxString ConfigFrame::NodeTips(int pageId) const
     return tips;
 }
 
-bool ConfigFrame::NodeMentions(const wxTreeItemId& node, const wxString& lowered) const
+bool ConfigFrame::NodeMentions(const wxTreeCtrl* tree, const wxTreeItemId& node,
+                               const wxString& lowered) const
 {
-    if (Tree()->GetItemText(node).Lower().Contains(lowered))
+    if (tree->GetItemText(node).Lower().Contains(lowered))
         return true;
-    const OptionItemData* data = NodeData(Tree(), node);
+    const OptionItemData* data = NodeData(tree, node);
     return data && (NodeKeys(data->pageId).Lower().Contains(lowered) ||
                     NodeTips(data->pageId).Lower().Contains(lowered));
 }
@@ -86,7 +87,7 @@ void ConfigFrame::FindNextOption()
     do
     {
         node = NextNode(tree, node);
-        if (NodeMentions(node, lowered))
+        if (NodeMentions(tree, node, lowered))
         {
             SetStatusText(wxEmptyString);
             tree->EnsureVisible(node);
