@@ -69,7 +69,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     CreateCommandBar();
 
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE, 0);
-    SetStatusText(wxString::Format("ORVIK netlist configuration tool %s - Welcome!", RELEASE));
+    SetStatusText(wxString::Format(_("ORVIK netlist configuration tool %s - Welcome!"), RELEASE));
 
     auto* mainPanel = NewPane(this);
     BuildMainPanel(mainPanel, true, true);

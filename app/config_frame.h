@@ -8,7 +8,10 @@
 #include <wx/weakref.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 class wxChildFocusEvent;
 class wxCloseEvent;
@@ -39,7 +42,8 @@ class ConfigFrame : public wxFrame
     ConfigRecord& Config() { return *m_config; }
 
     // File operations, used by start-up, Generate and close.
-    bool LoadConfig(const wxString& path);
+    // The status text names the file by its path, or by `shownName` when given.
+    bool LoadConfig(const wxString& path, const wxString& shownName = wxString());
     bool SaveConfig();
     bool SaveConfigAs();
 
@@ -59,8 +63,14 @@ class ConfigFrame : public wxFrame
     // Page selection.
     void ShowPage(wxWindow* page, int pageId);
     void RefreshCurrentPage();
-    // Lists the defined libraries in the VHDL options page and keeps the active one among them.
+    // Lists the defined libraries in the VHDL options page, the active one in its text.
     void FillActiveLibraryChoice();
+
+    // The rules that tie options, run on the record after what can break them: a correction is
+    // a change, shown in the tree and the pages and left unsaved. Returns what they corrected.
+    wxString ApplyOptionRules();
+    // After an edit, the status bar tells what the rules corrected.
+    void ApplyRulesAfterEdit();
 
   private:
     // Window tree (app/config_frame.cpp).
@@ -84,6 +94,10 @@ class ConfigFrame : public wxFrame
     void OnSaveConfig(wxCommandEvent& event);
     void OnSaveConfigAs(wxCommandEvent& event);
     bool MaySetConfigAside();
+    // Unsaved changes, those still in the library definition editor included.
+    bool HasUnsavedChanges();
+    // Stores what the library definition editor holds, then saves; false when either is refused.
+    bool SaveWithLibraryEdit();
 
     // Option tree (tree/option_tree.cpp).
     void BuildNetlistBranch(wxTreeCtrl* tree, const wxTreeItemId& parent);
@@ -163,7 +177,7 @@ class ConfigFrame : public wxFrame
     void OnMoveLibraryPath(wxCommandEvent& event);
     // Alt+Up and Alt+Down in the path list move the selected path; false for any other key.
     bool MovePathByKey(const wxKeyEvent& event);
-    void PathListEdited();
+    void PathListEdited(bool changed);
     LibraryPathList m_listedPaths;    // what the list box was last filled with
     std::vector<bool> m_missingPaths; // of each listed path: not on this machine
 
@@ -187,7 +201,7 @@ class ConfigFrame : public wxFrame
     // Verilog options page (pages/verilog_options_page.cpp).
     wxSizer* BuildVerilogOptionsPage(wxWindow* parent, bool callFit, bool setSizer);
     void LoadVerilogOptionsPage();
-    void ApplySupplyRule();
+    void ShowGlobalNetBox();
     void OnVerilogConnectivity(wxCommandEvent& event);
     void OnVerilogCase(wxCommandEvent& event);
     void OnVerilogGlobalNet(wxCommandEvent& event);
@@ -217,6 +231,21 @@ class ConfigFrame : public wxFrame
     void ResetLibraryEditor();
     void LoadLibraryDefinitionsPage(int pageId);
     void OnLibraryCellChange(wxGridEvent& event);
+    // The definition the editor holds, as its Save button would store it; a line still being typed
+    // is taken in. Nothing without the editor's controls.
+    struct LibraryEdit
+    {
+        wxString shown;                 // the name field as it reads
+        std::string name;               // the name it stands for in the record
+        std::vector<std::string> lines; // the rows that say something
+    };
+    std::optional<LibraryEdit> EditedLibrary();
+    // Whether the editor's Save would change the record (or refuse what it holds): edits that
+    // closing, New or Open would otherwise drop unasked.
+    bool LibraryEditPending();
+    // Stores the edited definition as the editor's Save does; false when refused, as the user
+    // is told.
+    bool StoreLibraryEdit();
     void OnSaveLibraryDefinition(wxCommandEvent& event);
     void OnRemoveLibraryDefinition(wxCommandEvent& event);
 

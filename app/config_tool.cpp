@@ -9,8 +9,8 @@
 
 ConfigFrame* OpenMainWindow()
 {
-    auto* frame = new ConfigFrame(nullptr, wxID_ANY, "ZIDOVADE Configuration Tool", wxPoint(20, 20),
-                                  wxSize(520, 450));
+    auto* frame = new ConfigFrame(nullptr, wxID_ANY, _("ZIDOVADE Configuration Tool"),
+                                  wxPoint(20, 20), wxSize(520, 450));
     if (auto* splitter = frame->FindCtrl<wxSplitterWindow>(ID_SPLITTER))
         splitter->SetSashPosition(180, true);
     frame->GrowToShowPages();

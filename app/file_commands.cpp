@@ -1,19 +1,23 @@
 // New, Open, load by path, Save and Save As: the record's way to and from the file.
 #include "app/config_frame.h"
 
+#include "app/ids.h"
 #include "config/atomic_file.h"
 #include "config/ini_file.h"
+#include "config/option_rules.h"
 #include "config/text_conv.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 
 namespace
 {
 
-const char* const INI_WILDCARD = "INI files (*.ini)|*.ini";
+// The pattern is the file system's, not a text to translate.
+wxString IniWildcard() { return _("INI files (*.ini)") + "|*.ini"; }
 
 // GTK's dialog reports a full path only for a file picked in its own chooser; a path given to
 // it beforehand (SetPath) comes back as folder and name alone.
@@ -27,12 +31,12 @@ wxString ChosenPath(const wxFileDialog& dialog)
 
 } // namespace
 
-bool ConfigFrame::LoadConfig(const wxString& path)
+bool ConfigFrame::LoadConfig(const wxString& path, const wxString& shownName)
 {
     const wxFileName name(path);
     if (!name.Exists())
     {
-        SetStatusText(wxString::Format("Configuration %s not founded", ShownPath(path)));
+        SetStatusText(wxString::Format(_("Configuration %s not founded"), ShownPath(path)));
         return false;
     }
     // Read first: a file that cannot be read, or is no text of this format, leaves the record, its
@@ -44,16 +48,42 @@ bool ConfigFrame::LoadConfig(const wxString& path)
     if (!reason.empty())
     {
         SetStatusText(
-            wxString::Format("Configuration %s could not be read: %s", ShownPath(path), reason));
+            wxString::Format(_("Configuration %s could not be read: %s"), ShownPath(path), reason));
         return false;
     }
     m_config->file_path = WxToPath(name.GetFullPath());
     m_config->config_name = WxToPath(name.GetFullName());
+    // The record now holds what the file holds, unless a rule had to correct it.
+    m_config->saved = true;
+    const wxString corrected = ApplyOptionRules();
     ResetLibraryEditor();
     RefreshCurrentPage();
     BuildOptionTree();
-    SetStatusText(wxString::Format("Configuration %s loaded", ShownPath(path)));
+    wxString status = wxString::Format(_("Configuration %s loaded"),
+                                       shownName.empty() ? ShownPath(path) : shownName);
+    if (!corrected.empty())
+        status << "; " << corrected;
+    SetStatusText(status);
     return true;
+}
+
+wxString ConfigFrame::ApplyOptionRules()
+{
+    const std::vector<RuleCorrection> corrections = ApplyRules(*m_config);
+    if (corrections.empty())
+        return {};
+    m_config->saved = false;
+    RefreshNodeLabel(NODE_GLOBAL_NET);
+    RefreshNodeLabel(NODE_ACTIVE_LIBRARY);
+    ShowGlobalNetBox();
+    FillActiveLibraryChoice();
+    return Describe(corrections);
+}
+
+void ConfigFrame::ApplyRulesAfterEdit()
+{
+    if (const wxString corrected = ApplyOptionRules(); !corrected.empty())
+        SetStatusText(corrected);
 }
 
 bool ConfigFrame::SaveConfig()
@@ -61,11 +91,11 @@ bool ConfigFrame::SaveConfig()
     const std::string previousPath = m_config->file_path;
     if (m_config->file_path.empty())
     {
-        wxFileDialog dialog(this, "Save a Configuration File", "", "", INI_WILDCARD, wxFD_SAVE);
+        wxFileDialog dialog(this, _("Save a Configuration File"), "", "", IniWildcard(), wxFD_SAVE);
         const wxString chosen = dialog.ShowModal() == wxID_OK ? ChosenPath(dialog) : wxString();
         if (chosen.empty())
         {
-            SetStatusText("Save not completed");
+            SetStatusText(_("Save not completed"));
             return false;
         }
         m_config->file_path = WxToPath(chosen);
@@ -82,18 +112,18 @@ bool ConfigFrame::SaveConfig()
     {
         // A name that could not be written is not kept: the next Save asks again.
         m_config->file_path = previousPath;
-        SetStatusText(
-            wxString::Format("Configuration %s could not be saved: %s", ShownPath(path), reason));
+        SetStatusText(wxString::Format(_("Configuration %s could not be saved: %s"),
+                                       ShownPath(path), reason));
         return false;
     }
     m_config->saved = true;
-    SetStatusText("Configuration saved");
+    SetStatusText(_("Configuration saved"));
     return true;
 }
 
 bool ConfigFrame::SaveConfigAs()
 {
-    wxFileDialog dialog(this, "Save a Configuration File", "", "", INI_WILDCARD, wxFD_SAVE);
+    wxFileDialog dialog(this, _("Save a Configuration File"), "", "", IniWildcard(), wxFD_SAVE);
     const wxString chosen = dialog.ShowModal() == wxID_OK ? ChosenPath(dialog) : wxString();
     if (chosen.empty())
         return false;
@@ -109,13 +139,20 @@ bool ConfigFrame::SaveConfigAs()
 // kept them.
 bool ConfigFrame::MaySetConfigAside()
 {
-    if (m_config->saved)
+    if (!HasUnsavedChanges())
         return true;
     wxMessageDialog question(
-        this, "Do you want save your configuration before load the new configuration?", "Save",
-        wxYES_NO | wxCANCEL);
+        this, _("Do you want save your configuration before load the new configuration?"),
+        _("Save"), wxYES_NO | wxCANCEL);
     const int answer = question.ShowModal();
-    return answer == wxID_NO || (answer == wxID_YES && SaveConfig());
+    return answer == wxID_NO || (answer == wxID_YES && SaveWithLibraryEdit());
+}
+
+bool ConfigFrame::HasUnsavedChanges() { return !m_config->saved || LibraryEditPending(); }
+
+bool ConfigFrame::SaveWithLibraryEdit()
+{
+    return (!LibraryEditPending() || StoreLibraryEdit()) && SaveConfig();
 }
 
 void ConfigFrame::OnNewConfig(wxCommandEvent&)
@@ -123,6 +160,7 @@ void ConfigFrame::OnNewConfig(wxCommandEvent&)
     if (!MaySetConfigAside())
         return;
     m_config = std::make_unique<ConfigRecord>();
+    ApplyOptionRules();
     ResetLibraryEditor();
     RefreshCurrentPage();
     BuildOptionTree();
@@ -132,19 +170,18 @@ void ConfigFrame::OnOpenConfig(wxCommandEvent&)
 {
     if (!MaySetConfigAside())
     {
-        SetStatusText("Load configuration cancelled");
+        SetStatusText(_("Load configuration cancelled"));
         return;
     }
-    wxFileDialog dialog(this, "Open a Configuration File", "", "", INI_WILDCARD, wxFD_OPEN);
+    wxFileDialog dialog(this, _("Open a Configuration File"), "", "", IniWildcard(), wxFD_OPEN);
     const wxString chosen = dialog.ShowModal() == wxID_OK ? ChosenPath(dialog) : wxString();
     if (chosen.empty())
     {
-        SetStatusText("Load configuration cancelled");
+        SetStatusText(_("Load configuration cancelled"));
         return;
     }
     // Loading by path fills the record, the page and the tree alike; Open names the file only.
-    if (LoadConfig(chosen))
-        SetStatusText(wxString::Format("Configuration %s loaded", ToWx(m_config->config_name)));
+    LoadConfig(chosen, ShownPath(wxFileName(chosen).GetFullName()));
 }
 
 void ConfigFrame::OnSaveConfig(wxCommandEvent&) { SaveConfig(); }

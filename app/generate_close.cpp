@@ -5,6 +5,7 @@
 #include "config/text_conv.h"
 
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
 
 void ConfigFrame::OnQuit(wxCommandEvent&) { Close(true); }
@@ -12,15 +13,15 @@ void ConfigFrame::OnQuit(wxCommandEvent&) { Close(true); }
 void ConfigFrame::OnCloseWindow(wxCloseEvent&)
 {
     bool destroy = true;
-    if (!m_config->saved)
+    if (HasUnsavedChanges())
     {
-        wxMessageDialog question(this, "Do you want save your configuration before close?", "Save",
-                                 wxYES_NO | wxCANCEL);
+        wxMessageDialog question(this, _("Do you want save your configuration before close?"),
+                                 _("Save"), wxYES_NO | wxCANCEL);
         switch (question.ShowModal())
         {
         case wxID_YES:
             // A save that did not complete keeps the window, and with it the changes.
-            destroy = SaveConfig();
+            destroy = SaveWithLibraryEdit();
             break;
         case wxID_CANCEL:
             destroy = false;
@@ -49,7 +50,7 @@ void ConfigFrame::OnGenerate(wxCommandEvent&)
     bool cancelled = false;
     if (m_config->file_path.empty() || !wxFileExists(PathToWx(m_config->file_path)))
     {
-        SetStatusText("The Configuration file does not exit");
+        SetStatusText(_("The Configuration file does not exit"));
     }
     else if (m_config->saved)
     {
@@ -58,8 +59,9 @@ void ConfigFrame::OnGenerate(wxCommandEvent&)
     }
     else
     {
-        wxMessageDialog question(this, "Do you want save your new configuration before netlisting?",
-                                 "Save", wxYES_NO | wxCANCEL);
+        wxMessageDialog question(this,
+                                 _("Do you want save your new configuration before netlisting?"),
+                                 _("Save"), wxYES_NO | wxCANCEL);
         switch (question.ShowModal())
         {
         case wxID_YES:
@@ -78,7 +80,7 @@ void ConfigFrame::OnGenerate(wxCommandEvent&)
             break;
         case wxID_CANCEL:
             cancelled = true;
-            SetStatusText("Netlisting aborted");
+            SetStatusText(_("Netlisting aborted"));
             break;
         default:
             break;

@@ -455,13 +455,30 @@ std::string SetOption(ConfigRecord& record, const std::string& name, const std::
     return "";
 }
 
-const char* KeyOf(RecordField field)
+namespace
+{
+
+const Key* KeyOfField(RecordField field)
 {
     for (const Group& group : Groups())
         for (const Key& key : group.keys)
             if (key.field == field)
-                return key.name;
+                return &key;
     return nullptr;
+}
+
+} // namespace
+
+const char* KeyOf(RecordField field)
+{
+    const Key* key = KeyOfField(field);
+    return key ? key->name : nullptr;
+}
+
+const char* MissingValueOf(RecordField field)
+{
+    const Key* key = KeyOfField(field);
+    return key ? key->missing : nullptr;
 }
 
 namespace

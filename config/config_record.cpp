@@ -1,5 +1,7 @@
 #include "config_record.h"
 
+#include <wx/translation.h>
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -23,8 +25,12 @@ void ConfigRecord::RemoveLibraryPath(const std::string& path)
         library_paths.erase(found);
 }
 
-const CodeTable LANGUAGE_CODES = {{{'A', "Spice"}, {'D', "Verilog"}, {'V', "VHDL"}}, 0};
-const CodeTable CASE_CODES = {{{'U', "Upper case"}, {'L', "Lower case"}, {'A', "No change case"}},
+// The labels are marked for translation and translated where they are shown.
+const CodeTable LANGUAGE_CODES = {
+    {{'A', wxTRANSLATE("Spice")}, {'D', wxTRANSLATE("Verilog")}, {'V', wxTRANSLATE("VHDL")}}, 0};
+const CodeTable CASE_CODES = {{{'U', wxTRANSLATE("Upper case")},
+                               {'L', wxTRANSLATE("Lower case")},
+                               {'A', wxTRANSLATE("No change case")}},
                               2};
 
 int CodeTable::ItemOf(char letter) const

@@ -30,6 +30,8 @@ using RecordField =
 // The key the file holds the field under, without its group ("flat_busses"); nullptr for a field
 // the file does not hold.
 const char* KeyOf(RecordField field);
+// What the field reads as when the file lacks its key; nullptr for a field never read.
+const char* MissingValueOf(RecordField field);
 // Whether the field holds what a new record holds. A text that says nothing is as good as none,
 // as the window shows both alike.
 bool HoldsDefault(const ConfigRecord& record, RecordField field);

@@ -43,7 +43,7 @@ wxSizer* ConfigFrame::BuildCommonPage(wxWindow* parent, bool callFit, bool setSi
     extension->Add(new wxStaticText(parent, ID_LABEL, _("Defined extension")), 0,
                    wxALIGN_CENTER_VERTICAL, 5);
     extension->Add(4, 10, 0, wxALIGN_CENTER | wxALL, 5);
-    const wxString extensions[] = {_(".bak")};
+    const wxString extensions[] = {".bak"}; // a value for the file, never translated
     extension->Add(new wxComboBox(parent, ID_BACKUP_EXTENSION, wxEmptyString, wxDefaultPosition,
                                   wxSize(100, -1), WXSIZEOF(extensions), extensions, wxCB_DROPDOWN),
                    0, wxALIGN_CENTER, 5);

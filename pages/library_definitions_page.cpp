@@ -5,6 +5,7 @@
 #include "app/ids.h"
 #include "app/page_layout.h"
 #include "config/ini_file.h"
+#include "config/option_rules.h"
 #include "config/text_conv.h"
 #include "pages/page_controls.h"
 
@@ -55,7 +56,8 @@ void Warn(wxWindow* parent, const wxString& why)
         .ShowModal();
 }
 
-wxString Refusal(LibraryNameFault fault, const wxString& name)
+wxString Refusal(const ConfigRecord& record, LibraryNameFault fault, const std::string& stored,
+                 const wxString& name)
 {
     switch (fault)
     {
@@ -68,7 +70,7 @@ wxString Refusal(LibraryNameFault fault, const wxString& name)
     case LibraryNameFault::CaseTwin:
         return wxString::Format(_("Another VHDL library definition has the name \"%s\" in other "
                                   "letter case: the configuration file can't tell them apart."),
-                                name);
+                                ToWx(*LibraryNamed(record, stored)));
     case LibraryNameFault::NotKept:
         return wxString::Format(
             _("The configuration file can't keep the name \"%s\": it would read back as another."),
@@ -95,7 +97,7 @@ wxSizer* ConfigFrame::BuildLibraryDefinitionsPage(wxWindow* parent, bool callFit
     inner->Add(new wxStaticText(parent, ID_LABEL, _("Name")), 0, wxALIGN_CENTER_VERTICAL, 5);
     auto* name =
         new wxTextCtrl(parent, ID_LIBRARY_NAME, wxEmptyString, wxDefaultPosition, wxSize(120, -1));
-    name->SetToolTip(_("Define a new <Library name>"));
+    name->SetToolTip(_("Define a new <Library specification name>"));
     inner->Add(name, 0, wxALL, 5);
     inner->Add(20, 10, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     inner->Add(new wxStaticText(parent, ID_LABEL, _("Description")), 0, wxGROW, 5);
@@ -169,35 +171,59 @@ void ConfigFrame::OnLibraryCellChange(wxGridEvent&)
     grid->AppendRows(1);
 }
 
-void ConfigFrame::OnSaveLibraryDefinition(wxCommandEvent&)
+std::optional<ConfigFrame::LibraryEdit> ConfigFrame::EditedLibrary()
 {
     auto* field = FindCtrl<wxTextCtrl>(ID_LIBRARY_NAME);
-    if (!field)
-        return;
-    const wxString shown = field->GetValue();
-    const std::string name = StoredText(shown, NamesOf(m_config->library_definitions));
-    const LibraryNameFault fault = CheckLibraryName(*m_config, name);
-    if (shown.empty() || fault != LibraryNameFault::None)
+    auto* grid = FindCtrl<wxGrid>(ID_LIBRARY_GRID);
+    if (!field || !grid)
+        return std::nullopt;
+    LibraryEdit edit;
+    edit.shown = field->GetValue();
+    edit.name = StoredText(edit.shown, NamesOf(m_config->library_definitions));
+    grid->SaveEditControlValue(); // a line still being typed counts too
+    const std::vector<std::string> oldLines = LinesOf(m_config->library_definitions, edit.name);
+    for (int row = 0; row < grid->GetNumberRows(); ++row)
+        if (const wxString line = grid->GetCellValue(row, 0); !line.empty())
+            edit.lines.push_back(StoredText(line, oldLines));
+    return edit;
+}
+
+bool ConfigFrame::LibraryEditPending()
+{
+    const std::optional<LibraryEdit> edit = EditedLibrary();
+    if (!edit)
+        return false;
+    if (edit->shown.empty())
+        return !edit->lines.empty(); // the editor's Save would refuse them
+    return edit->lines != LinesOf(m_config->library_definitions, edit->name);
+}
+
+bool ConfigFrame::StoreLibraryEdit()
+{
+    const std::optional<LibraryEdit> edit = EditedLibrary();
+    if (!edit)
+        return true;
+    const LibraryNameFault fault = CheckLibraryName(*m_config, edit->name);
+    if (edit->shown.empty() || fault != LibraryNameFault::None)
     {
-        Warn(this, shown.empty() ? _("A VHDL library definition without name can't be saved.")
-                                 : Refusal(fault, shown));
-        return;
+        Warn(this, edit->shown.empty() ? _("A VHDL library definition without name can't be saved.")
+                                       : Refusal(*m_config, fault, edit->name, edit->shown));
+        return false;
     }
-    if (auto* grid = FindCtrl<wxGrid>(ID_LIBRARY_GRID))
+    if (edit->lines != LinesOf(m_config->library_definitions, edit->name))
     {
-        grid->SaveEditControlValue(); // a line still being typed is saved too
-        const LibraryDefinitionList before = m_config->library_definitions;
-        const std::vector<std::string> oldLines = LinesOf(before, name);
-        m_config->RemoveLibrary(name);
-        for (int row = 0; row < grid->GetNumberRows(); ++row)
-            if (const wxString line = grid->GetCellValue(row, 0); !line.empty())
-                m_config->AddLibraryLine(name, StoredText(line, oldLines));
-        if (m_config->library_definitions != before)
-            m_config->saved = false;
+        m_config->RemoveLibrary(edit->name);
+        for (const std::string& line : edit->lines)
+            m_config->AddLibraryLine(edit->name, line);
+        m_config->saved = false;
     }
     RefillNode(*this, &ConfigFrame::FillLibraryDefinitionNodes, NODE_LIBRARY_DEFINITIONS);
+    ApplyRulesAfterEdit();
     FillActiveLibraryChoice();
+    return true;
 }
+
+void ConfigFrame::OnSaveLibraryDefinition(wxCommandEvent&) { StoreLibraryEdit(); }
 
 void ConfigFrame::OnRemoveLibraryDefinition(wxCommandEvent&)
 {
@@ -214,7 +240,10 @@ void ConfigFrame::OnRemoveLibraryDefinition(wxCommandEvent&)
     m_config->RemoveLibrary(StoredText(shown, NamesOf(m_config->library_definitions)));
     if (m_config->library_definitions.size() != before)
         m_config->saved = false;
-    SetStatusText(_("Definition removed"), 0);
+    wxString status = _("Definition removed");
+    if (const wxString corrected = ApplyOptionRules(); !corrected.empty())
+        status << "; " << corrected;
+    SetStatusText(status, 0);
     RefillNode(*this, &ConfigFrame::FillLibraryDefinitionNodes, NODE_LIBRARY_DEFINITIONS);
     // Shown for its own node, the page is reset, also when that node was selected already.
     if (wxTreeCtrl* tree = Tree())

@@ -7,6 +7,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/textentry.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -18,26 +19,33 @@ const std::vector<YesNoOption>& YesNoOptions()
         {ID_ALLOW_SPICE, PAGE_ID_NONE, &R::spice},
         {ID_ALLOW_VERILOG, PAGE_ID_NONE, &R::verilog},
         {ID_ALLOW_VHDL, PAGE_ID_NONE, &R::vhdl},
-        {ID_FLATTEN_NETLIST, NODE_FLATTEN_NETLIST, &R::flat, "Flatten netlist: %s"},
-        {ID_FLATTEN_BUSSES, NODE_FLATTEN_BUSSES, &R::flat_busses, "Flatten busses: %s"},
-        {ID_ADD_GLOBAL, NODE_ADD_GLOBAL, &R::add_global, "Add .GLOBAL directive: %s"},
-        {ID_ADD_DC_SOURCES, NODE_ADD_DC_SOURCES, &R::add_dc_sources, "Add DC sources: %s"},
+        {ID_FLATTEN_NETLIST, NODE_FLATTEN_NETLIST, &R::flat, wxTRANSLATE("Flatten netlist: %s")},
+        {ID_FLATTEN_BUSSES, NODE_FLATTEN_BUSSES, &R::flat_busses,
+         wxTRANSLATE("Flatten busses: %s")},
+        {ID_ADD_GLOBAL, NODE_ADD_GLOBAL, &R::add_global, wxTRANSLATE("Add .GLOBAL directive: %s")},
+        {ID_ADD_DC_SOURCES, NODE_ADD_DC_SOURCES, &R::add_dc_sources,
+         wxTRANSLATE("Add DC sources: %s")},
         {ID_OPEN_CONFIG_DIALOG, NODE_OPEN_CONFIG_DIALOG, &R::open_config_dialog,
-         "Open configuration tool: %s"},
-        {ID_BACKUP_NETLIST, NODE_BACKUP_NETLIST, &R::create_backup_file, "Backup netlist: %s"},
-        {ID_SHOW_NETLIST, NODE_SHOW_NETLIST, &R::show_nsx, "Show netlist: %s"},
-        {ID_SHOW_PATTERN, NODE_SHOW_PATTERN, &R::show_pat, "Show pattern: %s"},
-        {ID_RUN_ORVIK, NODE_RUN_ORVIK, &R::run_orvik, "Run ORVIK: %s"},
-        {ID_LOAD_CIRCUIT, NODE_LOAD_CIRCUIT, &R::load_circuit, "Load circuit: %s"},
-        {ID_SPICE_ADD_PREFIX, NODE_SPICE_ADD_PREFIX, &R::add_always_prefix, "Add prefix: %s"},
-        {ID_SPICE_ADD_UNIT, NODE_SPICE_ADD_UNIT, &R::add_unit, "Add units: %s"},
+         wxTRANSLATE("Open configuration tool: %s")},
+        {ID_BACKUP_NETLIST, NODE_BACKUP_NETLIST, &R::create_backup_file,
+         wxTRANSLATE("Backup netlist: %s")},
+        {ID_SHOW_NETLIST, NODE_SHOW_NETLIST, &R::show_nsx, wxTRANSLATE("Show netlist: %s")},
+        {ID_SHOW_PATTERN, NODE_SHOW_PATTERN, &R::show_pat, wxTRANSLATE("Show pattern: %s")},
+        {ID_RUN_ORVIK, NODE_RUN_ORVIK, &R::run_orvik, wxTRANSLATE("Run ORVIK: %s")},
+        {ID_LOAD_CIRCUIT, NODE_LOAD_CIRCUIT, &R::load_circuit, wxTRANSLATE("Load circuit: %s")},
+        {ID_SPICE_ADD_PREFIX, NODE_SPICE_ADD_PREFIX, &R::add_always_prefix,
+         wxTRANSLATE("Add prefix: %s")},
+        {ID_SPICE_ADD_UNIT, NODE_SPICE_ADD_UNIT, &R::add_unit, wxTRANSLATE("Add units: %s")},
         {ID_SPICE_ADD_MOS_FACTOR, NODE_SPICE_ADD_MOS_FACTOR, &R::add_mos_multi_prefix,
-         "Add MOS factors: %s"},
-        {ID_VERILOG_GLOBAL_NET, NODE_GLOBAL_NET, &R::global_net_as_supply, "Use global net: %s"},
-        {ID_TIMESCALE_DEFINE, NODE_TIMESCALE, &R::use_define_timescale, "Time scale: %s",
-         "Use defined", "Use default value"},
-        {ID_CAPACITOR_DEFINE, NODE_CAPACITOR, &R::use_define_capacitor, "Capacitor: %s",
-         "Use defined", "Use default value"},
+         wxTRANSLATE("Add MOS factors: %s")},
+        {ID_VERILOG_GLOBAL_NET, NODE_GLOBAL_NET, &R::global_net_as_supply,
+         wxTRANSLATE("Use global net: %s")},
+        {ID_TIMESCALE_DEFINE, NODE_TIMESCALE, &R::use_define_timescale,
+         wxTRANSLATE("Time scale: %s"), wxTRANSLATE("Use defined"),
+         wxTRANSLATE("Use default value")},
+        {ID_CAPACITOR_DEFINE, NODE_CAPACITOR, &R::use_define_capacitor,
+         wxTRANSLATE("Capacitor: %s"), wxTRANSLATE("Use defined"),
+         wxTRANSLATE("Use default value")},
     };
     return options;
 }

@@ -167,7 +167,6 @@ void ConfigFrame::OnAddDcSources(wxCommandEvent& event) { StoreYesNo(event); }
 void ConfigFrame::OnLibraryPathSelected(wxCommandEvent& event)
 {
     SetStatusText(event.GetString(), 0);
-    m_config->saved = false;
     // The status text shows the path alone; the list tells whether it is missing.
     auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
     if (!list)
@@ -182,23 +181,26 @@ void ConfigFrame::OnLibraryPathSelected(wxCommandEvent& event)
 
 void ConfigFrame::OnAddLibraryPath(wxCommandEvent&)
 {
-    wxDirDialog dialog(this, "Add a library path", wxEmptyString, 0);
+    const size_t before = m_config->library_paths.size();
+    wxDirDialog dialog(this, _("Add a library path"), wxEmptyString, 0);
     if (dialog.ShowModal() == wxID_OK)
         AddChosenPath(*m_config, dialog.GetPath());
-    PathListEdited();
+    PathListEdited(m_config->library_paths.size() != before);
 }
 
 void ConfigFrame::OnAddLibraryFile(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, "Add a library file", wxEmptyString, wxEmptyString,
-                        "All files (*.*)|*.*", wxFD_OPEN);
+    const size_t before = m_config->library_paths.size();
+    wxFileDialog dialog(this, _("Add a library file"), wxEmptyString, wxEmptyString,
+                        _("All files (*.*)") + "|*.*", wxFD_OPEN);
     if (dialog.ShowModal() == wxID_OK)
         AddChosenPath(*m_config, dialog.GetPath());
-    PathListEdited();
+    PathListEdited(m_config->library_paths.size() != before);
 }
 
 void ConfigFrame::OnRemoveLibraryPath(wxCommandEvent&)
 {
+    const size_t before = m_config->library_paths.size();
     if (auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST))
     {
         const wxString selected = list->GetStringSelection();
@@ -206,7 +208,7 @@ void ConfigFrame::OnRemoveLibraryPath(wxCommandEvent&)
             if (const std::string* path = FindShownPath(m_config->library_paths, selected))
                 m_config->RemoveLibraryPath(std::string(*path)); // a copy: the entry goes away
     }
-    PathListEdited();
+    PathListEdited(m_config->library_paths.size() != before);
 }
 
 void ConfigFrame::OnMoveLibraryPath(wxCommandEvent& event)
@@ -218,7 +220,7 @@ void ConfigFrame::OnMoveLibraryPath(wxCommandEvent& event)
     if (from == wxNOT_FOUND || to < 0 || to >= int(paths.size()))
         return; // nothing moved, nothing changed
     std::swap(paths[size_t(from)], paths[size_t(to)]);
-    PathListEdited();
+    PathListEdited(true);
     list->SetSelection(to);
 }
 
@@ -233,9 +235,12 @@ bool ConfigFrame::MovePathByKey(const wxKeyEvent& event)
     return true;
 }
 
-// Also after a cancelled choice: the list, its branch and `saved` follow every press.
-void ConfigFrame::PathListEdited()
+// A cancelled choice or a press that found nothing to do changes nothing, `saved` included; an
+// add or a removal that did something changed the list's length.
+void ConfigFrame::PathListEdited(bool changed)
 {
+    if (!changed)
+        return;
     RefreshPageKeepingFocus(*this);
     m_config->saved = false;
     RefillNode(*this, &ConfigFrame::FillLibraryPathNodes, NODE_LIBRARIES);

@@ -2,6 +2,7 @@
 
 #include "app/ids.h"
 #include "app/page_layout.h"
+#include "config/named_options.h"
 #include "pages/page_controls.h"
 
 #include <wx/intl.h>
@@ -46,14 +47,17 @@ wxSizer* ConfigFrame::BuildVerilogDirectivesPage(wxWindow* parent, bool callFit,
                    0, wxALIGN_CENTER, 5);
     timescale->Add(20, 20, 0, wxALIGN_CENTER, 5);
     timescale->Add(NewLabel(parent, _("Default")), 0, wxALIGN_CENTER | wxALL, 5);
+    // The default shown is what the netlister takes when the file lacks the value.
     const struct
     {
         wxString label;
         int id;
+        RecordField field;
         wxString tip;
     } rows[] = {
-        {_("Unit"), ID_TIMESCALE_UNIT, _("Define the unit of the `timescale directive")},
-        {_("Precision"), ID_TIMESCALE_PRECISION,
+        {_("Unit"), ID_TIMESCALE_UNIT, &ConfigRecord::timescale_unit,
+         _("Define the unit of the `timescale directive")},
+        {_("Precision"), ID_TIMESCALE_PRECISION, &ConfigRecord::timescale_precision,
          _("Define the precision of the `timescale directive")},
     };
     for (const auto& row : rows)
@@ -61,7 +65,7 @@ wxSizer* ConfigFrame::BuildVerilogDirectivesPage(wxWindow* parent, bool callFit,
         timescale->Add(NewLabel(parent, row.label), 0,
                        wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT | wxALL, 5);
         timescale->Add(NewValueField(parent, row.id, 80, row.tip), 0, wxALIGN_CENTER | wxALL, 5);
-        timescale->Add(NewLabel(parent, _("1ps")), 0, wxALIGN_CENTER | wxALL, 5);
+        timescale->Add(NewLabel(parent, MissingValueOf(row.field)), 0, wxALIGN_CENTER | wxALL, 5);
     }
     directives->Add(timescale, 0, wxGROW | wxALL, 5);
 

@@ -77,22 +77,17 @@ void ConfigFrame::LoadVerilogOptionsPage()
 {
     LoadRadio(*this, ID_VERILOG_CONNECTIVITY, m_config->use_named_port ? 0 : 1);
     LoadRadio(*this, ID_VERILOG_CASE, CASE_CODES.ItemOf(m_config->case_));
-    ApplySupplyRule();
+    ShowGlobalNetBox();
 }
 
-// Global nets are declared as supplies only under both supply names: without them the option
-// cannot hold, whatever the file said.
-void ConfigFrame::ApplySupplyRule()
+// Global nets can be declared as supplies only under both supply names.
+void ConfigFrame::ShowGlobalNetBox()
 {
-    const bool supplies = HasText(m_config->supply1) && HasText(m_config->supply0);
-    if (!supplies)
-        m_config->global_net_as_supply = false; // 'saved' is left alone
     if (auto* box = FindCtrl<wxCheckBox>(ID_VERILOG_GLOBAL_NET))
     {
-        box->Enable(supplies);
+        box->Enable(HasText(m_config->supply1) && HasText(m_config->supply0));
         box->SetValue(m_config->global_net_as_supply);
     }
-    RefreshNodeLabel(NODE_GLOBAL_NET);
 }
 
 void ConfigFrame::OnVerilogConnectivity(wxCommandEvent& event)
@@ -118,11 +113,13 @@ void ConfigFrame::OnVerilogGlobalNet(wxCommandEvent& event)
 void ConfigFrame::OnVerilogSupply1(wxCommandEvent& event)
 {
     StoreText(event);
-    ApplySupplyRule();
+    ApplyRulesAfterEdit();
+    ShowGlobalNetBox();
 }
 
 void ConfigFrame::OnVerilogSupply0(wxCommandEvent& event)
 {
     StoreText(event);
-    ApplySupplyRule();
+    ApplyRulesAfterEdit();
+    ShowGlobalNetBox();
 }

@@ -21,19 +21,18 @@ wxSizer* ConfigFrame::BuildVhdlOptionsPage(wxWindow* parent, bool callFit, bool 
     {
         wxString label;
         int id;
-        wxString choice; // empty: the list is the defined libraries, filled when shown
+        wxString choice; // a value for the file, never translated; empty: the defined libraries
         wxString tip;
     } names[] = {
-        {_("Net type"), ID_NET_TYPE, _("std_logic"),
-         _("Define the default signal declaration type")},
-        {_("Bus type"), ID_BUS_TYPE, _("std_logic_vector()"),
+        {_("Net type"), ID_NET_TYPE, "std_logic", _("Define the default signal declaration type")},
+        {_("Bus type"), ID_BUS_TYPE, "std_logic_vector()",
          _("Define the default bus declaration type")},
-        {_("Architecture name"), ID_ARCHITECTURE_NAME, _("SCHEMATIC"),
+        {_("Architecture name"), ID_ARCHITECTURE_NAME, "SCHEMATIC",
          _("Define the default architecture name")},
-        {_("Configuration prefix name"), ID_CONFIGURATION_PREFIX, _("CFG"),
+        {_("Configuration prefix name"), ID_CONFIGURATION_PREFIX, "CFG",
          _("Define the default configuration prefix")},
-        {_("Select the active library"), ID_ACTIVE_LIBRARY, wxString(),
-         _("Choose the library whose lines are the use clauses")},
+        {_("Select library specification"), ID_ACTIVE_LIBRARY, wxString(),
+         _("Define the library specifications (use clauses)")},
     };
     for (const auto& name : names)
     {
@@ -53,25 +52,11 @@ void ConfigFrame::FillActiveLibraryChoice()
     auto* combo = FindCtrl<wxComboBox>(ID_ACTIVE_LIBRARY);
     if (!combo)
         return;
-    const std::string active = m_config->use_lib_section.value_or("");
-
     // Only the list: wxComboBox::Clear would also empty the text and raise a text event.
     combo->wxItemContainer::Clear();
-    bool found = false;
     ForEachLibrary(m_config->library_definitions,
-                   [&](const std::string& name, auto, auto)
-                   {
-                       combo->Append(ToWx(name));
-                       found = found || name == active;
-                   });
-    if (found)
-        combo->ChangeValue(ToWx(active));
-    else
-    {
-        combo->ChangeValue(wxString());
-        m_config->use_lib_section.reset(); // names no library; 'saved' is left alone
-    }
-    RefreshNodeLabel(NODE_ACTIVE_LIBRARY);
+                   [combo](const std::string& name, auto, auto) { combo->Append(ToWx(name)); });
+    combo->ChangeValue(ToWx(m_config->use_lib_section.value_or("")));
 }
 
 void ConfigFrame::OnNetType(wxCommandEvent& event) { StoreText(event); }
@@ -82,5 +67,5 @@ void ConfigFrame::OnArchitectureName(wxCommandEvent& event) { StoreText(event); 
 
 void ConfigFrame::OnConfigurationPrefix(wxCommandEvent& event) { StoreText(event); }
 
-// A typed name that no library has is kept as typed until the list is next filled.
+// A typed name that no library has is kept as typed until a library is saved or removed.
 void ConfigFrame::OnActiveLibrary(wxCommandEvent& event) { StoreText(event); }

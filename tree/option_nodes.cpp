@@ -49,6 +49,7 @@ void ConfigFrame::OnResetToDefault(wxCommandEvent&)
     for (const RecordField& field : option->fields)
         ResetToDefault(*m_config, field);
     m_config->saved = false;
+    ApplyRulesAfterEdit();
     // What the option's own controls would have changed with it.
     RefreshNodeLabel(option->node);
     switch (option->node)

@@ -5,6 +5,7 @@
 #include "config/text_conv.h"
 #include "pages/option_tables.h"
 
+#include <wx/translation.h>
 #include <wx/treectrl.h>
 
 namespace
@@ -13,10 +14,10 @@ namespace
 // An empty name names nothing, as an absent one does.
 wxString TextOrUndefined(const std::optional<std::string>& text)
 {
-    return HasText(text) ? ToWx(*text) : wxString("Undefined");
+    return HasText(text) ? ToWx(*text) : _("Undefined");
 }
 
-wxString Label(const char* format, const wxString& value)
+wxString Label(const wxString& format, const wxString& value)
 {
     return wxString::Format(format, value);
 }
@@ -49,7 +50,7 @@ wxTreeItemId AppendValueNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTreeI
 
 } // namespace
 
-const char* YesNoText(bool value) { return value ? "Yes" : "No"; }
+const char* YesNoText(bool value) { return value ? wxTRANSLATE("Yes") : wxTRANSLATE("No"); }
 
 void MarkIfChanged(wxTreeCtrl* tree, const wxTreeItemId& node, int pageId,
                    const ConfigRecord& record)
@@ -69,39 +70,41 @@ wxString ConfigFrame::NodeLabel(int pageId) const
 {
     const ConfigRecord& c = *m_config;
     if (const YesNoOption* option = YesNoOptionOfNode(pageId))
-        return Label(option->format, option->Text(c.*option->field));
+        return Label(wxGetTranslation(option->format),
+                     wxGetTranslation(option->Text(c.*option->field)));
     switch (pageId)
     {
     case NODE_BACKUP_EXTENSION:
-        return Label("Backup extention: \"%s\"", ToWx(c.backup_extension));
+        return Label(_("Backup extention: \"%s\""), ToWx(c.backup_extension));
     case NODE_DEFAULT_LANGUAGE:
-        return Label("Default language: %s", LANGUAGE_CODES.LabelOf(c.default_orviktype));
+        return Label(_("Default language: %s"),
+                     wxGetTranslation(LANGUAGE_CODES.LabelOf(c.default_orviktype)));
     case NODE_CONNECTIVITY:
-        return Label("Connectivity: %s", c.use_named_port ? "Named port" : "Ordered port");
+        return Label(_("Connectivity: %s"), c.use_named_port ? _("Named port") : _("Ordered port"));
     case NODE_LEXICAL:
-        return Label("Lexical: %s", CASE_CODES.LabelOf(c.case_));
+        return Label(_("Lexical: %s"), wxGetTranslation(CASE_CODES.LabelOf(c.case_)));
     case NODE_SUPPLY1:
-        return Label("Supply 1: %s", TextOrUndefined(c.supply1));
+        return Label(_("Supply 1: %s"), TextOrUndefined(c.supply1));
     case NODE_SUPPLY0:
-        return Label("Supply 0: %s", TextOrUndefined(c.supply0));
+        return Label(_("Supply 0: %s"), TextOrUndefined(c.supply0));
     case NODE_TIMESCALE_UNIT:
-        return Label("Unit: %s", ToWx(c.timescale_unit.value_or("")));
+        return Label(_("Unit: %s"), ToWx(c.timescale_unit.value_or("")));
     case NODE_TIMESCALE_PRECISION:
-        return Label("Precision: %s", ToWx(c.timescale_precision.value_or("")));
+        return Label(_("Precision: %s"), ToWx(c.timescale_precision.value_or("")));
     case NODE_CAPACITOR_SCALE:
-        return Label("Scale: %s", ToWx(c.capacitor_scale.value_or("")));
+        return Label(_("Scale: %s"), ToWx(c.capacitor_scale.value_or("")));
     case NODE_CAPACITOR_DELAY:
-        return Label("Delais coefficient: %s", ToWx(c.capacitor_delay_coefficient.value_or("")));
+        return Label(_("Delais coefficient: %s"), ToWx(c.capacitor_delay_coefficient.value_or("")));
     case NODE_NET_TYPE:
-        return Label("Net type: %s", TextOrUndefined(c.net_type));
+        return Label(_("Net type: %s"), TextOrUndefined(c.net_type));
     case NODE_BUS_TYPE:
-        return Label("Net bus: %s", TextOrUndefined(c.bus_type));
+        return Label(_("Net bus: %s"), TextOrUndefined(c.bus_type));
     case NODE_ARCHITECTURE_NAME:
-        return Label("Architecture name: %s", TextOrUndefined(c.archi_name));
+        return Label(_("Architecture name: %s"), TextOrUndefined(c.archi_name));
     case NODE_CONFIGURATION_PREFIX:
-        return Label("Configuration Prefix Name: %s", TextOrUndefined(c.config_prefix));
+        return Label(_("Configuration Prefix Name: %s"), TextOrUndefined(c.config_prefix));
     case NODE_ACTIVE_LIBRARY:
-        return Label("Active Library: %s", TextOrUndefined(c.use_lib_section));
+        return Label(_("Active Library: %s"), TextOrUndefined(c.use_lib_section));
     default: // a node whose label is fixed, or no node at all
         return {};
     }
@@ -193,13 +196,13 @@ void ConfigFrame::BuildOptionTree()
     // AddRoot selected the root without telling anyone, while another page may be shown.
     tree->Unselect();
 
-    const wxTreeItemId netlister = tree->AppendItem(root, "Netlister");
+    const wxTreeItemId netlister = tree->AppendItem(root, _("Netlister"));
     BuildNetlistBranch(tree, netlister);
     BuildPatternBranch(tree, netlister);
     BuildCommonBranch(tree, netlister);
     tree->Expand(netlister);
 
-    const wxTreeItemId language = tree->AppendItem(root, "Language");
+    const wxTreeItemId language = tree->AppendItem(root, _("Language"));
     BuildSpiceBranch(tree, language);
     BuildVerilogBranch(tree, language);
     BuildVhdlBranch(tree, language);
@@ -215,8 +218,8 @@ void ConfigFrame::BuildNetlistBranch(wxTreeCtrl* tree, const wxTreeItemId& paren
     language = LANGUAGE_CODES.LetterOf(LANGUAGE_CODES.ItemOf(language));
 
     const wxTreeItemId netlist =
-        AppendOptionNode(*this, tree, parent, "Netlist", ID_PAGE_NETLIST_TYPE, 0);
-    const wxTreeItemId types = AppendOptionNode(*this, tree, netlist, "Netlist type",
+        AppendOptionNode(*this, tree, parent, _("Netlist"), ID_PAGE_NETLIST_TYPE, 0);
+    const wxTreeItemId types = AppendOptionNode(*this, tree, netlist, _("Netlist type"),
                                                 ID_PAGE_NETLIST_TYPE, NODE_NETLIST_TYPE);
     FillLanguageNodes(tree, types);
     tree->Expand(types);
@@ -227,18 +230,19 @@ void ConfigFrame::BuildNetlistBranch(wxTreeCtrl* tree, const wxTreeItemId& paren
 void ConfigFrame::BuildPatternBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
 {
     const wxTreeItemId pattern =
-        AppendOptionNode(*this, tree, parent, "Pattern", ID_PAGE_PATTERN, 0);
+        AppendOptionNode(*this, tree, parent, _("Pattern"), ID_PAGE_PATTERN, 0);
     AppendValueNode(*this, tree, pattern, ID_PAGE_PATTERN, NODE_ADD_GLOBAL);
     AppendValueNode(*this, tree, pattern, ID_PAGE_PATTERN, NODE_ADD_DC_SOURCES);
     const wxTreeItemId libraries =
-        AppendOptionNode(*this, tree, pattern, "Libraries", ID_PAGE_PATTERN, NODE_LIBRARIES);
+        AppendOptionNode(*this, tree, pattern, _("Libraries"), ID_PAGE_PATTERN, NODE_LIBRARIES);
     FillLibraryPathNodes(tree, libraries);
     tree->Expand(libraries);
 }
 
 void ConfigFrame::BuildCommonBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
 {
-    const wxTreeItemId common = AppendOptionNode(*this, tree, parent, "Common", ID_PAGE_COMMON, 0);
+    const wxTreeItemId common =
+        AppendOptionNode(*this, tree, parent, _("Common"), ID_PAGE_COMMON, 0);
     AppendValueNode(*this, tree, common, ID_PAGE_COMMON, NODE_OPEN_CONFIG_DIALOG);
     const wxTreeItemId backup =
         AppendValueNode(*this, tree, common, ID_PAGE_COMMON, NODE_BACKUP_NETLIST);
@@ -253,7 +257,7 @@ void ConfigFrame::BuildCommonBranch(wxTreeCtrl* tree, const wxTreeItemId& parent
 
 void ConfigFrame::BuildSpiceBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
 {
-    const wxTreeItemId spice = AppendOptionNode(*this, tree, parent, "Spice", ID_PAGE_SPICE, 0);
+    const wxTreeItemId spice = AppendOptionNode(*this, tree, parent, _("Spice"), ID_PAGE_SPICE, 0);
     for (const int pageId : {NODE_SPICE_ADD_PREFIX, NODE_SPICE_ADD_UNIT, NODE_SPICE_ADD_MOS_FACTOR})
         AppendValueNode(*this, tree, spice, ID_PAGE_SPICE, pageId);
 }
@@ -261,7 +265,7 @@ void ConfigFrame::BuildSpiceBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
 void ConfigFrame::BuildVerilogBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
 {
     const wxTreeItemId verilog =
-        AppendOptionNode(*this, tree, parent, "Verilog", ID_PAGE_VERILOG_OPTIONS, 0);
+        AppendOptionNode(*this, tree, parent, _("Verilog"), ID_PAGE_VERILOG_OPTIONS, 0);
     AppendValueNode(*this, tree, verilog, ID_PAGE_VERILOG_OPTIONS, NODE_CONNECTIVITY);
     AppendValueNode(*this, tree, verilog, ID_PAGE_VERILOG_OPTIONS, NODE_LEXICAL);
     const wxTreeItemId globalNet =
@@ -278,14 +282,14 @@ void ConfigFrame::BuildVerilogBranch(wxTreeCtrl* tree, const wxTreeItemId& paren
 void ConfigFrame::BuildVhdlBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
 {
     const wxTreeItemId vhdl =
-        AppendOptionNode(*this, tree, parent, "VHDL / VHDL-AMS", ID_PAGE_VHDL_OPTIONS, 0);
+        AppendOptionNode(*this, tree, parent, _("VHDL / VHDL-AMS"), ID_PAGE_VHDL_OPTIONS, 0);
     const wxTreeItemId options =
-        AppendOptionNode(*this, tree, vhdl, "Options", ID_PAGE_VHDL_OPTIONS, 0);
+        AppendOptionNode(*this, tree, vhdl, _("Options"), ID_PAGE_VHDL_OPTIONS, 0);
     for (const int pageId : {NODE_NET_TYPE, NODE_BUS_TYPE, NODE_ARCHITECTURE_NAME,
                              NODE_CONFIGURATION_PREFIX, NODE_ACTIVE_LIBRARY})
         AppendValueNode(*this, tree, options, ID_PAGE_VHDL_OPTIONS, pageId);
     tree->Expand(options);
-    FillLibraryDefinitionNodes(tree, AppendOptionNode(*this, tree, vhdl, "Library Definitions",
+    FillLibraryDefinitionNodes(tree, AppendOptionNode(*this, tree, vhdl, _("Library Definitions"),
                                                       ID_PAGE_LIBRARY_DEFINITIONS,
                                                       NODE_LIBRARY_DEFINITIONS));
 }
@@ -309,11 +313,12 @@ void ConfigFrame::FillLanguageNodes(wxTreeCtrl* tree, const wxTreeItemId& node)
         return;
     MarkIfChanged(tree, node, NODE_NETLIST_TYPE, *m_config);
     if (m_config->spice)
-        AppendOptionNode(*this, tree, node, "Spice", ID_PAGE_NETLIST_TYPE, NODE_LANGUAGE_SPICE);
+        AppendOptionNode(*this, tree, node, _("Spice"), ID_PAGE_NETLIST_TYPE, NODE_LANGUAGE_SPICE);
     if (m_config->verilog)
-        AppendOptionNode(*this, tree, node, "Verilog", ID_PAGE_NETLIST_TYPE, NODE_LANGUAGE_VERILOG);
+        AppendOptionNode(*this, tree, node, _("Verilog"), ID_PAGE_NETLIST_TYPE,
+                         NODE_LANGUAGE_VERILOG);
     if (m_config->vhdl)
-        AppendOptionNode(*this, tree, node, "VHDL", ID_PAGE_NETLIST_TYPE, NODE_LANGUAGE_VHDL);
+        AppendOptionNode(*this, tree, node, _("VHDL"), ID_PAGE_NETLIST_TYPE, NODE_LANGUAGE_VHDL);
 }
 
 void ConfigFrame::FillLibraryPathNodes(wxTreeCtrl* tree, const wxTreeItemId& node)

@@ -3,6 +3,7 @@
 #include "app/ids.h"
 #include "tree/option_tree.h"
 
+#include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
@@ -85,7 +86,7 @@ void ConfigFrame::OnExpandNode(wxCommandEvent&)
     if (const wxTreeItemId node = tree->GetSelection(); node.IsOk())
         tree->ExpandAllChildren(node);
     else
-        SetStatusText("Select a node to expand it", 0);
+        SetStatusText(_("Select a node to expand it"), 0);
 }
 
 void ConfigFrame::OnCollapseNode(wxCommandEvent&)
@@ -94,7 +95,7 @@ void ConfigFrame::OnCollapseNode(wxCommandEvent&)
     if (const wxTreeItemId node = tree->GetSelection(); node.IsOk())
         tree->CollapseAllChildren(node);
     else
-        SetStatusText("Select a node to collapse it", 0);
+        SetStatusText(_("Select a node to collapse it"), 0);
 }
 
 // From the tree into the page shown, where its focus last was or else on its first control; from

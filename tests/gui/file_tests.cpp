@@ -185,12 +185,13 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
     if (!c.holds)
         return;
     EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetRootItem()), c.holds);
-    // A load neither sets nor clears `saved`, nor reads `generate`.
+    // A file just read holds what the record holds: nothing is unsaved. No load reads
+    // `generate`.
     if (c.holds == std::string("second.ini"))
     {
         EXPECT_TRUE(Rec().flat && Rec().case_ == 'U' && Rec().generate == bool(c.state & FLAG));
         EXPECT_EQ(Rec().config_name + " " + Rec().file_path, "second.ini " + m_dir / "second.ini");
-        EXPECT_EQ(Rec().saved, !(c.state & CHANGED) || c.file);
+        EXPECT_TRUE(Rec().saved);
     }
     else // the changes stay for another try, or a new record
         EXPECT_EQ(Held(Rec()), Held(c.holds == std::string("first.ini") ? before : ConfigRecord()));

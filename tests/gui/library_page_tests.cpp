@@ -132,21 +132,29 @@ TEST_F(LibraryEditor, SaveRefusesNamesTheFileCannotKeep)
               "[\\ \\[Work\\ 2.0\\]]; line0=USE work.all;; + [Work 2.0]; +USE work.all;; unsaved");
 }
 
-// An active library is kept only while a library of that name is defined, and the choice lists
-// each library once. Remove deletes the definition named, drops it as the active library, and
-// resets the editor.
+// A typed active library is kept as typed, however often the page is shown, until a library is
+// saved or removed: it is then kept only while it names a library, matched without letter case as
+// the file matches group names. The choice lists each library once. Remove deletes the definition
+// named, drops it as the active library, and resets the editor.
 TEST_F(LibraryEditor, RemoveDeletesTheNamedDefinition)
 {
     Rec().AddLibraryLine("Work", "USE work.all;");
+    m_frame->BuildOptionTree();
     Show(NODE_NET_TYPE);
-    Use(ID_ACTIVE_LIBRARY, "work"); // names compare with case: absent, as no line came
+    Use(ID_ACTIVE_LIBRARY, "Nowhere");
     Rec().saved = true;
-    EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }),
-              "+Active Library: Undefined; -*Active Library: work");
+    EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }), "");
+    EXPECT_EQ(Shown(ID_ACTIVE_LIBRARY), "Nowhere");
     EXPECT_EQ(wxJoin(m_frame->FindCtrl<wxComboBox>(ID_ACTIVE_LIBRARY)->GetStrings(), '|'),
               "Generic|Work"); // each library once
-    Rec().use_lib_section = "Work";
-    m_frame->BuildOptionTree();
+    Use(ID_LIBRARY_NAME, "Nowhere");
+    EXPECT_EQ(Changes([this] { Use(ID_REMOVE_LIBRARY); }),
+              "+Active Library: Undefined; -*Active Library: Nowhere; unsaved");
+    EXPECT_EQ(StatusText(), "Definition removed; Active Library cleared: no library definition is "
+                            "named \"Nowhere\"");
+    EXPECT_EQ(Shown(ID_ACTIVE_LIBRARY), "");
+    Use(ID_ACTIVE_LIBRARY, "work");
+    Rec().saved = true;
     SelectNode("Work");
     Type(0, "what was being typed goes too");
     Use(ID_LIBRARY_NAME, "Generic");
@@ -161,5 +169,5 @@ TEST_F(LibraryEditor, RemoveDeletesTheNamedDefinition)
     wxTEST_DIALOG(Use(ID_REMOVE_LIBRARY), Warning("without name can't be removed"));
     SelectNode("Work");
     EXPECT_EQ(Changes([this] { Use(ID_REMOVE_LIBRARY); }),
-              "+Active Library: Undefined; -*Active Library: Work; -Work; -USE work.all;; unsaved");
+              "+Active Library: Undefined; -*Active Library: work; -Work; -USE work.all;; unsaved");
 }

@@ -1,5 +1,6 @@
 #include "tests/gui/gui_test.h"
 
+#include "tests/test_files.h"
 #include "tree/option_tree.h"
 
 #include <wx/checkbox.h>
@@ -144,63 +145,89 @@ struct Chosen : wxExpectModalBase<wxDirDialog, Chosen>
     int id;
 };
 
-// Move up and down (the buttons, or Alt+Up and Alt+Down in the list) reorder the record, the list
-// and the branch, the path staying selected; a path not on this machine is counted under the list
-// and named in its tooltip, its text as it was. A path is added once chosen and confirmed, unless
-// the list shows it already; Remove takes the first entry shown as the selection, which a click
-// also puts in the status bar.
+// Move up and down (the buttons, or Alt+Up and Alt+Down in the list alone) reorder the record, the
+// list and the branch, the path staying selected; a path not on this machine is counted under the
+// list and named in its tooltip, its text as it was, and a folder found missing answers for the
+// paths under it only. A path is added once chosen and confirmed, unless the list shows it
+// already; Remove takes the first entry shown as the selection, which a click also puts in the
+// status bar. What changes the list is a change to save; a click, a cancelled choice or a press
+// with nothing to do is none.
 TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirstFirst)
 {
-    const std::string here = std::filesystem::temp_directory_path().string();
-    Rec().library_paths = {here, "/no/such/a", "/no/such/b"};
+    const ScratchFolder scratch;
+    const std::string here = scratch / "nothing", a = scratch / "no/a", b = scratch / "no/b";
+    std::filesystem::create_directory(here);
+    Rec().library_paths = {here, a, b};
     m_frame->BuildOptionTree();
     Show(NODE_LIBRARIES);
     auto* list = m_frame->FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
-    EXPECT_EQ(m_frame->FindWindow(ID_MISSING_PATHS)->GetLabel(),
-              "2 paths do not exist on this machine");
+    const auto missingLine = [&] { return m_frame->FindWindow(ID_MISSING_PATHS)->GetLabel(); };
+    EXPECT_EQ(missingLine(), "2 paths do not exist on this machine");
     const auto tip = [&](const char* row)
     {
         Use(ID_LIBRARY_PATH_LIST, row);
         return list->GetToolTipText().utf8_string();
     };
-    EXPECT_EQ(tip("1"), "/no/such/a does not exist on this machine");
+    const auto unsaved = [&](const std::function<void()>& action)
+    {
+        Rec().saved = true;
+        action();
+        return !Rec().saved;
+    };
+    EXPECT_FALSE(unsaved([&] { EXPECT_EQ(tip("1"), a + " does not exist on this machine"); }));
     EXPECT_EQ(tip("0"), "");
     const auto order = [&] { return Children(NODE_LIBRARIES) + " " + Shown(ID_LIBRARY_PATH_LIST); };
-    Use(ID_MOVE_PATH_DOWN);
-    EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/no/such/a", here, "/no/such/b"}));
-    EXPECT_EQ(order(), "/no/such/a|" + here + "|/no/such/b /no/such/a|" + here + "|/no/such/b 1");
+    EXPECT_TRUE(unsaved([&] { Use(ID_MOVE_PATH_DOWN); }));
+    EXPECT_EQ(Rec().library_paths, (LibraryPathList{a, here, b}));
+    EXPECT_EQ(order(), a + "|" + here + "|" + b + " " + a + "|" + here + "|" + b + " 1");
     EXPECT_EQ(tip("1"), "") << "the marks follow the paths";
-    // Real keys take effect some time later.
+    // Real keys take effect some time later, in the order pressed; away from the list they move
+    // nothing. The space ticks the box once the key before it is handled.
+    Focus(m_frame->FindWindow(ID_ADD_GLOBAL));
+    wxUIActionSimulator().Char(WXK_DOWN, wxMOD_ALT);
+    wxUIActionSimulator().Char(' ');
+    for (const wxStopWatch clock; !Rec().add_global && clock.Time() < 5000;)
+        wxYield();
     Focus(list);
     wxUIActionSimulator().Char(WXK_UP, wxMOD_ALT);
-    for (const wxStopWatch clock; Rec().library_paths[0] != here && clock.Time() < 5000;)
+    for (const wxStopWatch clock; Rec().library_paths[0] == a && clock.Time() < 5000;)
         wxYield();
-    EXPECT_EQ(order(), here + "|/no/such/a|/no/such/b " + here + "|/no/such/a|/no/such/b 0");
+    EXPECT_EQ(order(), here + "|" + a + "|" + b + " " + here + "|" + a + "|" + b + " 0");
     Rec().saved = true;
     EXPECT_EQ(Changes([&] { Use(ID_MOVE_PATH_UP); }), "") << "the first goes no higher";
     list->SetSelection(wxNOT_FOUND);
     EXPECT_EQ(Changes([&] { Use(ID_MOVE_PATH_DOWN); }), "") << "nothing selected";
+    for (const char* row : {"2", "1"})
+    {
+        Use(ID_LIBRARY_PATH_LIST, row);
+        Use(ID_REMOVE_LIBRARY_PATH);
+    }
+    EXPECT_EQ(missingLine(), " ") << "none missing any more";
 
     Rec().library_paths = {"/opt/biblioth\xe8que", "/dup", "/x", "/dup"}; // Latin-1; a file's
     m_frame->BuildOptionTree();
     m_frame->RefreshCurrentPage();
     // A folder named in Latin-1, as the chooser gives it.
-    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/new/d\xf4\x80\x83\xa9", wxID_OK));
-    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH),
-                  Chosen("/opt/biblioth\xc3\xa8que", wxID_OK)); // the same
+    EXPECT_TRUE(unsaved(
+        [&]
+        { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/new/d\xf4\x80\x83\xa9", wxID_OK)); }));
+    EXPECT_FALSE(unsaved(
+        [&]
+        { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/opt/biblioth\xc3\xa8que", wxID_OK)); }))
+        << "the same";
     for (const char* row : {"3", "0"})
     {
         Use(ID_LIBRARY_PATH_LIST, row);
         EXPECT_EQ(StatusText(), list->GetStringSelection().utf8_string());
-        Use(ID_REMOVE_LIBRARY_PATH);
+        EXPECT_TRUE(unsaved([&] { Use(ID_REMOVE_LIBRARY_PATH); }));
     }
-    Use(ID_REMOVE_LIBRARY_PATH); // nothing selected
-    list->SetSelection(1);       // a cancelled choice leaves the list as a refill does
-    wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL));
+    EXPECT_FALSE(unsaved([&] { Use(ID_REMOVE_LIBRARY_PATH); })) << "nothing selected";
+    list->SetSelection(1);
+    EXPECT_FALSE(
+        unsaved([&] { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL)); }));
     EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xe9"}));
     EXPECT_EQ(Children(NODE_LIBRARIES) + " " + Shown(ID_LIBRARY_PATH_LIST),
-              "/x|/dup|/new/d\xc3\xa9 /x|/dup|/new/d\xc3\xa9 -1");
-    EXPECT_FALSE(Rec().saved);
+              "/x|/dup|/new/d\xc3\xa9 /x|/dup|/new/d\xc3\xa9 1");
     EXPECT_TRUE(m_frame->Tree()->IsExpanded(Node(NODE_LIBRARIES)));
 }
 

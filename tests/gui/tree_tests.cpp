@@ -123,13 +123,13 @@ TEST_F(PageSelection, LoadingShowsTheRecordAsItIsAndKeepsSaved)
 {
     ConfigRecord& c = Rec();
     c.default_orviktype = 'D', c.run_orvik = false;
-    c.supply1 = "vdd", c.global_net_as_supply = true; // no supply 0: the flag cannot hold
+    c.supply1 = "vdd", c.global_net_as_supply = true; // no supply 0: shown, not corrected
     // An absent text shows as an empty box, not as what the box held before.
     m_frame->FindCtrl<wxTextEntry>(ID_VERILOG_SUPPLY0)->ChangeValue("stale");
     m_frame->BuildOptionTree();
     SelectNode("Verilog");
     EXPECT_EQ(Shown(ID_VERILOG_SUPPLY0), "");
-    EXPECT_EQ(Shown(ID_VERILOG_GLOBAL_NET), "~0");
+    EXPECT_EQ(Shown(ID_VERILOG_GLOBAL_NET), "~1");
     SelectNode("Netlist type");
     EXPECT_EQ(Shown(ID_DEFAULT_LANGUAGE), "1");
     // Shown again, a code of no language leaves the radio box alone.
