@@ -5,6 +5,7 @@
 #include "ini_file.h"
 #include "ini_text.h"
 #include "named_options.h"
+#include "option_rules.h"
 #include "text_conv.h"
 
 #include <wx/log.h>
@@ -27,7 +28,8 @@ void Usage(std::ostream& out)
         << "Without a command, edits FILE in a window; its exit status is always 0.\n"
         << "--list prints every option as GROUP/KEY=VALUE; --get prints one value (the value a\n"
         << "missing key takes, when missing). --set changes options and saves the file as the\n"
-        << "window's Save does, so generate becomes no unless it is set. Library paths are\n"
+        << "window's Save does, so generate becomes no unless it is set, and tells on standard\n"
+        << "error what the rules that tie options corrected. Library paths are\n"
         << "Library_path/path<N> and library lines <library>/line<N>; one past the last adds.\n"
         << "Commands exit with 2 when they refuse or fail, and change nothing then.\n";
 }
@@ -109,6 +111,14 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
         return list ? 0 : Refuse(err, rest[1] + " is no option of the tool");
     }
 
+    // As in the window: the rules run after the read and after the edits, and say what they
+    // corrected.
+    const auto applyRules = [&]
+    {
+        for (const RuleCorrection& correction : ApplyRules(record))
+            err << PROGRAM << ": " << rest[0] << ": " << correction.text.utf8_string() << "\n";
+    };
+    applyRules();
     for (auto assignment = rest.begin() + 1; assignment != rest.end(); ++assignment)
     {
         const size_t equals = assignment->find('=');
@@ -119,6 +129,7 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
         if (!why.empty())
             return Refuse(err, name + " " + why);
     }
+    applyRules();
     wxString reason;
     if (!WriteFileAtomically(PathToWx(rest[0]), FormatIni(record), reason))
         return Refuse(err, rest[0] + " could not be saved: " + reason.utf8_string());

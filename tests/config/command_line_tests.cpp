@@ -114,4 +114,13 @@ TEST(CommandLine, SetSavesAsTheWindowDoesOrRefusesEverything)
     expected.library_definitions = {
         {"New lib", "x"}, {"Work", "LIBRARY v;"}, {"Work", "USE v.all;"}};
     EXPECT_EQ(ReadFile(file), FormatIni(expected));
+
+    // The rules run as in the window, after the read and after the edits, and say what they
+    // corrected; --get reads the file as it is.
+    WriteFile(file, "[Verilog]\nglobal_net_as_supply=yes\nsupply1=vdd\n");
+    EXPECT_EQ(Command({"--get", file, "Verilog/global_net_as_supply"}).out, "yes\n");
+    const Outcome corrected = Command({"--set", file, "Verilog/supply0=gnd"});
+    EXPECT_EQ(corrected.err,
+              "zidovade-config: " + file + ": Use global net turned off: Supply 0 is empty\n");
+    EXPECT_EQ(Command({"--get", file, "Verilog/global_net_as_supply"}).out, "no\n");
 }

@@ -1,4 +1,5 @@
 #include "config/config_record.h"
+#include "config/option_rules.h"
 #include "config/text_conv.h"
 #include "tests/config/library_print.h"
 
@@ -39,4 +40,42 @@ TEST(TextConversion, ShowsEveryByteAndKeepsEveryByteOnTheIniSide)
     // A file name's stray bytes, as wx holds them, read as Latin-1; real text stays as it is.
     EXPECT_EQ(ShownPath(wxString::FromUTF8("/\xF4\x80\x83\xA9/\xF4\x80\x80\x41/\xC3\xA9")),
               wxString::FromUTF8("/\xC3\xA9/\xF4\x80\x80\x41/\xC3\xA9"));
+}
+
+// A rule corrects only the option that cannot hold, and says why; a record that holds together,
+// an empty active library among them, is left as it is.
+TEST(OptionRules, CorrectWhatCannotHoldAndSayWhy)
+{
+    struct Case
+    {
+        std::optional<std::string> supply1, supply0;
+        std::optional<std::string> active; // Generic is the one library
+        bool globalNetAfter;               // it is on before
+        std::optional<std::string> activeAfter;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"vdd", "gnd", "generic", true, "generic", ""},
+        {"vdd", "", std::nullopt, false, std::nullopt,
+         "Use global net turned off: Supply 0 is empty"},
+        {std::nullopt, "gnd", "", false, "", "Use global net turned off: Supply 1 is empty"},
+        {"", std::nullopt, std::nullopt, false, std::nullopt,
+         "Use global net turned off: Supply 1 and Supply 0 are empty"},
+        {"vdd", "gnd", "Genericity", true, std::nullopt,
+         "Active Library cleared: no library definition is named \"Genericity\""},
+        {"vdd", std::nullopt, "Other", false, std::nullopt,
+         "Use global net turned off: Supply 0 is empty; Active Library cleared: no library "
+         "definition is named \"Other\""},
+    };
+    for (const Case& c : cases)
+    {
+        ConfigRecord record;
+        record.supply1 = c.supply1, record.supply0 = c.supply0;
+        record.global_net_as_supply = true;
+        record.use_lib_section = c.active;
+        EXPECT_EQ(Describe(ApplyRules(record)), c.said);
+        EXPECT_EQ(record.global_net_as_supply, c.globalNetAfter) << c.said;
+        EXPECT_EQ(record.use_lib_section, c.activeAfter) << c.said;
+        EXPECT_TRUE(ApplyRules(record).empty()) << "once is enough: " << c.said;
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
+#include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 #include <wx/toolbar.h>
@@ -32,7 +33,7 @@ const std::map<std::string, wxString> QUESTIONS = {
 // "close:no", "generate:cancel"... to that question (caption "Save", Yes, No and Cancel, no icon
 // asked for); "open:name" or "save:name" to a chooser (its title, the INI wildcard, exactly the
 // style asked for), which then holds that file of the folder, or is cancelled when no name follows;
-// "find:text" to the find dialog.
+// "find:text" to the find dialog; "warn:why" to the library editor's warning giving that reason.
 struct Dialog : wxModalExpectation
 {
     Dialog(const char* answer, const std::string& folder) : answer(answer), folder(folder) {}
@@ -47,6 +48,12 @@ struct Dialog : wxModalExpectation
             EXPECT_EQ(box->GetCaption() + ": " + box->GetMessage(), "Save: " + QUESTIONS.at(kind));
             EXPECT_EQ(box->GetMessageDialogStyle(), wxYES_NO | wxCANCEL);
             return reply == "yes" ? wxID_YES : reply == "no" ? wxID_NO : wxID_CANCEL;
+        }
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog); box && kind == "warn")
+        {
+            EXPECT_EQ(box->GetCaption(), "VHDL Library Definition");
+            EXPECT_NE(box->GetMessage().Find(reply), wxNOT_FOUND) << box->GetMessage();
+            return wxID_OK;
         }
         if (auto* find = dynamic_cast<wxTextEntryDialog*>(dialog); find && kind == "find")
         {
@@ -131,12 +138,14 @@ class FileTest : public FrameTest
 // The record and its file before the action.
 enum : int
 {
-    CHANGED = 1,    // an option changed since the file was loaded
-    FLAG = 2,       // Generate set the flag earlier in the record's life
-    GONE = 4,       // the file was removed after loading; the path is kept
-    NO_PATH = 8,    // no file: a save asks for a name
-    FULL_DISK = 16, // every write fails half way
-    UNREADABLE = 32 // the record's file exists and cannot be read, by root neither
+    CHANGED = 1,     // an option changed since the file was loaded
+    FLAG = 2,        // Generate set the flag earlier in the record's life
+    GONE = 4,        // the file was removed after loading; the path is kept
+    NO_PATH = 8,     // no file: a save asks for a name
+    FULL_DISK = 16,  // every write fails half way
+    UNREADABLE = 32, // the record's file exists and cannot be read, by root neither
+    EDITOR = 64,     // a library's line typed in the editor, not stored
+    UNNAMED = 128    // the editor's definition has no name
 };
 
 struct Case
@@ -166,6 +175,12 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
         record.file_path.clear();
     if (c.state & UNREADABLE)
         record.file_path = "/proc/self/mem";
+    if (c.state & EDITOR)
+    {
+        Show(NODE_LIBRARY_DEFINITIONS);
+        Use(ID_LIBRARY_NAME, c.state & UNNAMED ? "" : "Work");
+        m_frame->FindCtrl<wxGrid>(ID_LIBRARY_GRID)->SetCellValue(0, 0, "USE work.all;");
+    }
     const ConfigRecord before = record;
     Run(c.tool, c.answers, (c.state & FULL_DISK) != 0);
 
@@ -181,6 +196,7 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
                       " flat_busses=" + file->Read("/Defaults/flat_busses", "-"),
                   c.file);
         EXPECT_FALSE(file->HasEntry("/Defaults/unknown_key"));
+        EXPECT_EQ(file->Read("/Work/line0", "-"), c.state & EDITOR ? "USE work.all;" : "-");
     }
     if (!c.holds)
         return;
@@ -230,6 +246,11 @@ const Case CASES[] = {
     {"CloseChangedYes", CLOSE, CHANGED, {"close:yes"}, SAVED, "generate=no flat_busses=yes", nullptr},
     {"CloseChangedYesFlagSet", CLOSE, CHANGED | FLAG, {"close:yes"}, SAVED, "generate=yes flat_busses=yes", nullptr},
     {"CloseChangedNo", CLOSE, CHANGED, {"close:no"}, "-", nullptr, nullptr},
+    // Lines left in the library editor are changes too; Yes stores them as its Save would.
+    {"CloseEditorYes", CLOSE, EDITOR, {"close:yes"}, SAVED, "generate=no flat_busses=no", nullptr},
+    {"CloseEditorNo", CLOSE, EDITOR, {"close:no"}, "-", nullptr, nullptr},
+    {"CloseEditorUnnamedYes", CLOSE, EDITOR | UNNAMED, {"close:yes", "warn:without name can't be saved"}, "-", nullptr, "first.ini"},
+    {"OpenEditorYes", OPEN, EDITOR, {"load:yes", "open:second.ini"}, LOADED, "generate=no flat_busses=no", "second.ini"},
     // Quit has no control of its own: its command reaches the frame as a tool's does, and goes
     // the close button's way.
     {"QuitChangedCancel", ID_QUIT, CHANGED, {"close:cancel"}, "-", nullptr, "first.ini"},
@@ -247,6 +268,50 @@ const Case CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, Action, testing::ValuesIn(CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What Save writes depends on the file alone, never on the pages shown while it was open or while
+// it was read. A file that the rules correct is read as unsaved, and the status bar says what
+// changed and why.
+TEST_F(FileTest, SaveWritesTheSameWhicheverPagesWereShown)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        const char* corrected;
+    } files[] = {
+        {"sample", ReadFile(SAMPLE), ""},
+        {"by hand", HAND_WRITTEN, ""},
+        {"no supply 0", "[Verilog]\nglobal_net_as_supply=yes\nsupply1=vdd\n",
+         "; Use global net turned off: Supply 0 is empty"},
+        {"no such library", "[VHDL]\nuse_lib_section=Missing\n",
+         "; Active Library cleared: no library definition is named \"Missing\""},
+        {"library in other case", "[VHDL]\nuse_lib_section=work\n[Work]\nline0=USE work.all;\n",
+         ""},
+        {"odd values",
+         "[Defaults]\ndefault_orviktype=Q\n[Verilog]\ncase=z\nuse_define_timescale=yes", ""},
+    };
+    const std::string path = m_dir / "visited.ini";
+    wxTreeCtrl* tree = m_frame->Tree();
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE(file.name);
+        const auto save = [&](bool visit)
+        {
+            WriteFile(path, file.text);
+            tree->SelectItem(visit ? Node(NODE_GLOBAL_NET) : tree->GetRootItem());
+            m_frame->LoadConfig(path);
+            EXPECT_EQ(StatusText(), "Configuration " + path + " loaded" + file.corrected);
+            EXPECT_EQ(Rec().saved, !*file.corrected);
+            for (auto node = tree->GetRootItem(); visit && node.IsOk(); node = tree->GetNext(node))
+                tree->SelectItem(node);
+            EXPECT_EQ(Rec().saved, !*file.corrected) << "showing is no change";
+            Run(ID_TOOL_SAVE, {});
+            return ReadFile(path);
+        };
+        EXPECT_EQ(save(true), save(false));
+    }
+}
 
 // Save As names the file that Save writes from then on, without asking; the configuration's name
 // changes only when a file is opened.
