@@ -1,6 +1,7 @@
 // New, Open, load by path, Save and Save As: the record's way to and from the file.
 #include "app/config_frame.h"
 
+#include "app/file_chooser.h"
 #include "app/ids.h"
 #include "config/atomic_file.h"
 #include "config/ini_file.h"
@@ -19,8 +20,8 @@ namespace
 // The pattern is the file system's, not a text to translate.
 wxString IniWildcard() { return _("INI files (*.ini)") + "|*.ini"; }
 
-// GTK's dialog reports a full path only for a file picked in its own chooser; a path given to
-// it beforehand (SetPath) comes back as folder and name alone.
+} // namespace
+
 wxString ChosenPath(const wxFileDialog& dialog)
 {
     const wxString path = dialog.GetPath();
@@ -28,8 +29,6 @@ wxString ChosenPath(const wxFileDialog& dialog)
         return path;
     return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
 }
-
-} // namespace
 
 bool ConfigFrame::LoadConfig(const wxString& path, const wxString& shownName)
 {

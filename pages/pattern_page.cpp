@@ -1,5 +1,6 @@
 #include "app/config_frame.h"
 
+#include "app/file_chooser.h"
 #include "app/ids.h"
 #include "app/page_layout.h"
 #include "config/text_conv.h"
@@ -194,7 +195,7 @@ void ConfigFrame::OnAddLibraryFile(wxCommandEvent&)
     wxFileDialog dialog(this, _("Add a library file"), wxEmptyString, wxEmptyString,
                         _("All files (*.*)") + "|*.*", wxFD_OPEN);
     if (dialog.ShowModal() == wxID_OK)
-        AddChosenPath(*m_config, dialog.GetPath());
+        AddChosenPath(*m_config, ChosenPath(dialog));
     PathListEdited(m_config->library_paths.size() != before);
 }
 

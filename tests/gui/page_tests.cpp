@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dirdlg.h>
+#include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/stopwatch.h>
@@ -221,13 +222,16 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
         EXPECT_EQ(StatusText(), list->GetStringSelection().utf8_string());
         EXPECT_TRUE(unsaved([&] { Use(ID_REMOVE_LIBRARY_PATH); }));
     }
+    EXPECT_TRUE(unsaved(
+        [&]
+        { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_FILE), wxExpectModal<wxFileDialog>("/lib/m.lib")); }));
     EXPECT_FALSE(unsaved([&] { Use(ID_REMOVE_LIBRARY_PATH); })) << "nothing selected";
     list->SetSelection(1);
     EXPECT_FALSE(
         unsaved([&] { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL)); }));
-    EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xe9"}));
+    EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xe9", "/lib/m.lib"}));
     EXPECT_EQ(Children(NODE_LIBRARIES) + " " + Shown(ID_LIBRARY_PATH_LIST),
-              "/x|/dup|/new/d\xc3\xa9 /x|/dup|/new/d\xc3\xa9 1");
+              "/x|/dup|/new/d\xc3\xa9|/lib/m.lib /x|/dup|/new/d\xc3\xa9|/lib/m.lib 1");
     EXPECT_TRUE(m_frame->Tree()->IsExpanded(Node(NODE_LIBRARIES)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "tree/option_tree.h"
 
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/textentry.h>
 #include <wx/timer.h>
@@ -38,8 +39,8 @@ class PageSelection : public FrameTest
         return out;
     }
     // The node's menu opened with a key (the Menu key, or Shift+F10) and its first item chosen: a
-    // real menu has its own loop, which runs the timer.
-    void ChooseFromNodeMenu(int pageId, int key, int modifiers)
+    // real menu has its own loop, which runs the timer. Returns whether the item could be chosen.
+    bool ChooseFromNodeMenu(int pageId, int key, int modifiers)
     {
         m_frame->Tree()->SelectItem(Node(pageId));
         wxUIActionSimulator simulator;
@@ -50,10 +51,19 @@ class PageSelection : public FrameTest
                       for (const int key : {WXK_DOWN, WXK_RETURN, WXK_ESCAPE})
                           simulator.Char(key);
                   });
+        bool enabled = false;
+        const auto opened = [&](wxMenuEvent& event)
+        {
+            enabled = event.GetMenu() && event.GetMenu()->IsEnabled(ID_RESET_TO_DEFAULT);
+            event.Skip();
+        };
+        m_frame->Tree()->Bind(wxEVT_MENU_OPEN, opened);
         keys.StartOnce(300);
         simulator.Char(key, modifiers);
         for (int i = 0; i < 20; ++i)
             wxYield();
+        m_frame->Tree()->Unbind(wxEVT_MENU_OPEN, opened);
+        return enabled;
     }
     // The one page shown, which alone is in the page sizer; 0 for none, -1 for a wrong layout.
     int ShownPage() const
@@ -194,8 +204,11 @@ TEST_F(PageSelection, ResetToDefaultChangesWhatAnEditWould)
         Show(reset.node);
         Focus(m_frame->Tree());
         c.saved = true;
-        EXPECT_EQ(Changes([&] { ChooseFromNodeMenu(reset.node, reset.key, reset.modifiers); }),
-                  reset.changes);
+        bool enabled = false;
+        EXPECT_EQ(
+            Changes([&] { enabled = ChooseFromNodeMenu(reset.node, reset.key, reset.modifiers); }),
+            reset.changes);
+        EXPECT_EQ(enabled, *reset.changes != 0) << "offered only where it changes something";
         EXPECT_EQ(Shown(reset.control), reset.shown);
     }
 }
