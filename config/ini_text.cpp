@@ -350,32 +350,38 @@ void IniWriter::SetGroup(std::string_view name)
         m_plain = false;
     const auto [at, added] = m_index.emplace(m_fold.Key(name), m_groups.size());
     if (added)
-        m_groups.push_back({std::string(name), {}});
-    m_current = at->second;
-}
-
-std::string IniWriter::EntryKey(std::string_view key) const
-{
-    return std::to_string(m_current) + '/' + m_fold.Key(key);
+        m_groups.push_back({std::string(name), {}, {}, {}});
+    m_current = &m_groups[at->second];
+    // Only a group opened again can be given a key it has.
+    if (!m_current->keys.empty() && m_current->index.empty())
+        m_current->index.insert(m_current->keys.begin(), m_current->keys.end());
 }
 
 bool IniWriter::HasEntry(std::string_view key) const
 {
-    return !m_groups.empty() && m_entries.count(EntryKey(key)) > 0;
+    if (!m_current)
+        return false;
+    const std::string folded = m_fold.Key(key);
+    const auto& keys = m_current->keys;
+    return m_current->index.empty() ? std::find(keys.begin(), keys.end(), folded) != keys.end()
+                                    : m_current->index.count(folded) > 0;
 }
 
 void IniWriter::Write(std::string_view key, std::string_view value)
 {
-    if (m_groups.empty() || !m_entries.insert(EntryKey(key)).second ||
-        key.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos ||
+    if (!m_current || key.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos ||
         value.find('\0') != std::string_view::npos)
     {
         m_plain = false;
         return;
     }
-    Group& group = m_groups[m_current];
+    Group& group = *m_current;
+    std::string folded = m_fold.Key(key);
+    if (!group.index.empty() && !group.index.insert(folded).second)
+        m_plain = false;
     if (group.lines.empty())
-        m_order.push_back(m_current);
+        m_order.push_back(size_t(&group - m_groups.data()));
+    group.keys.push_back(std::move(folded));
     AppendName(group.lines, key);
     group.lines += '=';
     AppendValue(group.lines, value);

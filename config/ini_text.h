@@ -99,13 +99,16 @@ class IniText
 };
 
 // INI text as the INI class writes a new file, in one pass: the class keeps its lines in a list
-// and its entries in sorted arrays, which makes writing many entries superlinear. Only top-level
+// and its entries in sorted arrays, which makes writing many entries superlinear. Groups are
+// written in the order of their first entry; a group opened again (names matched without case)
+// goes on where it ended. The keys written in one visit of a group must differ. Only top-level
 // groups are known: where the class would do something else (a group name that it takes for a
-// path, a NUL, an entry written twice), Plain() turns false and the text is not the class's.
+// path, a control character, an entry written twice), Plain() turns false and the text is not
+// the class's.
 class IniWriter
 {
   public:
-    // Opens the group, matched without case; it appears in the file at its first entry.
+    // Opens the group; it appears in the file at its first entry.
     void SetGroup(std::string_view name);
     bool HasEntry(std::string_view key) const;
     void Write(std::string_view key, std::string_view value);
@@ -113,19 +116,18 @@ class IniWriter
     std::string Text() const;
 
   private:
-    std::string EntryKey(std::string_view key) const;
-
     struct Group
     {
         std::string name; // as first opened
         std::string lines;
+        std::vector<std::string> keys;         // folded
+        std::unordered_set<std::string> index; // of the keys, once the group is opened again
     };
     IniNameFold m_fold;
     std::vector<Group> m_groups;
     std::vector<size_t> m_order;                     // the groups by their first entry
     std::unordered_map<std::string, size_t> m_index; // by folded name
-    std::unordered_set<std::string> m_entries;       // group number and folded key
-    size_t m_current = 0;
+    Group* m_current = nullptr;
     bool m_plain = true;
 };
 
