@@ -106,9 +106,7 @@ TEST(CommandLine, OutputIsOneOptionALineOrJsonAndEveryLineSetsItsOption)
     EXPECT_EQ(Command({"--get", "--json", file, "a=b/line0"}).out, "\"x\"\n");
     EXPECT_EQ(Command({"--set", file, "a=b/line0=y=z", "Defaults/flat=yes"}).status, 0);
     EXPECT_EQ(Command({"--get", file, "A=B/LINE0"}).out, "y=z\n");
-    EXPECT_NE(
-        Command({"--list", file}).out.find("\nDefaults/backup_extension=a\\nb\\r\\n \"\xE9\n"),
-        std::string::npos);
+    EXPECT_EQ(Command({"--get", file, "defaults/backup_extension"}).out, "a\\nb\\r\\n \"\xE9\n");
 }
 
 // A set goes through the record and is saved as the window saves it; one refused assignment
