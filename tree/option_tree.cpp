@@ -16,17 +16,18 @@ wxString TextOrUndefined(const std::optional<std::string>& text)
     return HasText(text) ? ToWx(*text) : wxString("Undefined");
 }
 
-wxString Label(const char* format, const wxString& value)
-{
-    return wxString::Format(format, value);
-}
-
 // The tree measures every label it shows, so that a value of megabytes would hold the window up
 // for seconds: it shows the beginning, the page the whole.
 wxString Shortened(const wxString& label)
 {
     constexpr size_t LIMIT = 300;
     return label.length() <= LIMIT ? label : label.Left(LIMIT) + wxString::FromUTF8("\u2026");
+}
+
+// The value cut short first: formatting text of megabytes takes wx seconds.
+wxString Label(const char* format, const wxString& value)
+{
+    return wxString::Format(format, Shortened(value));
 }
 
 // A node of the tree for a page window found by the caller: finding it costs a walk of every
