@@ -1,6 +1,8 @@
 // What the record mapping adds to the INI class on a large configuration (10,000 library paths,
 // 500 libraries of 20 lines), without a display. Each side does the whole work: reading parses
 // and reads every value, writing sets the group once and writes every entry, then saves.
+// Then how reading and saving grow: each at a size and at twice it, whose ratio is 2 where the
+// work is linear.
 //   build-rel/bench/ini_bench [ROUNDS]
 #include "bench/bench_harness.h"
 #include "bench/large_config.h"
@@ -10,6 +12,7 @@
 #include <wx/log.h>
 
 #include <cstdlib>
+#include <functional>
 
 int main(int argc, char** argv)
 {
@@ -54,5 +57,48 @@ int main(int argc, char** argv)
     bool met =
         bench::Report("parse + ReadIni / parse + read all", "ms", figures[0], figures[1], 1.3);
     met &= bench::Report("WriteIni + save / write all + save", "ms", figures[2], figures[3], 1.3);
+
+    // The file and the record that each size makes; the work is a read of the one or a save of
+    // the other.
+    struct Growth
+    {
+        const char* goal;
+        size_t size;
+        std::function<ConfigRecord(size_t)> record;
+        bool read;
+    };
+    const auto dollars = [](size_t bytes)
+    {
+        ConfigRecord record;
+        record.backup_extension = std::string(bytes, '$');
+        return record;
+    };
+    const auto paths = [](size_t count) { return bench::LargeRecord(int(count), 0); };
+    const auto groups = [](size_t count) { return bench::LargeRecord(0, int(count), 1); };
+    for (const Growth& growth : {Growth{"read 1 MB of $ / 0.5 MB", 512 * 1024, dollars, true},
+                                 Growth{"save 200,000 paths / 100,000", 100'000, paths, false},
+                                 Growth{"read 200,000 paths / 100,000", 100'000, paths, true},
+                                 Growth{"save 200,000 groups / 100,000", 100'000, groups, false},
+                                 Growth{"read 200,000 groups / 100,000", 100'000, groups, true}})
+    {
+        const ConfigRecord small = growth.record(growth.size),
+                           large = growth.record(2 * growth.size);
+        const std::string smallFile = FormatIni(small), largeFile = FormatIni(large);
+        const auto work = [&](const ConfigRecord& record, const std::string& file)
+        {
+            return timed(
+                [&]
+                {
+                    ConfigRecord read;
+                    if (growth.read)
+                        ReadIniBytes(file, read);
+                    else
+                        FormatIni(record);
+                });
+        };
+        const auto sizes = bench::Interleave(std::max(3, rounds / 3),
+                                             {work(large, largeFile), work(small, smallFile)});
+        met &= bench::Report(growth.goal, "ms", sizes[0], sizes[1], 2.5);
+    }
     return met ? 0 : 2;
 }

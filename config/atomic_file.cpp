@@ -86,8 +86,9 @@ bool WriteAll(int fd, const std::string& bytes)
 }
 
 // A name of our own next to the target: created exclusively, so nothing else is overwritten,
-// and in the same folder, so that the final rename never crosses a file system.
-int CreateTemporary(const std::string& target, std::string& temporary)
+// and in the same folder, so that the final rename never crosses a file system. It is opened
+// from the folder, so that it fits wherever the target's own path fits.
+int CreateTemporary(int folder, const std::string& target, std::string& temporary)
 {
     std::random_device seed;
     std::mt19937 random(seed());
@@ -95,9 +96,10 @@ int CreateTemporary(const std::string& target, std::string& temporary)
     const std::string name = NameOf(target).substr(0, 200);
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        temporary = FolderOf(target) + "/." + name + "." + std::to_string(random()) + ".tmp";
+        temporary = "." + name + "." + std::to_string(random()) + ".tmp";
         // 0666 less the umask: the mode a new file would get from any other program.
-        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd =
+            openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -105,15 +107,34 @@ int CreateTemporary(const std::string& target, std::string& temporary)
     return -1;
 }
 
-void SyncFolder(const std::string& folder)
+enum class InPlace
 {
-    // Makes the rename itself durable; some file systems cannot sync a folder, which is no error.
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0)
+    Written,
+    Untouched, // failed before any byte of the file changed
+    Torn
+};
+
+// Writes the bytes over the file itself, for a file of several names (hard links), which a
+// rename would part: the others would keep the old content. The space is taken first, so that a
+// full disk fails before anything is changed.
+InPlace WriteInPlace(const std::string& target, const std::string& bytes)
+{
+    const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return InPlace::Untouched;
+    if (!bytes.empty() && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0 &&
+        errno != EOPNOTSUPP)
     {
-        fsync(fd);
+        const int error = errno;
         close(fd);
+        errno = error;
+        return InPlace::Untouched;
     }
+    bool ok = WriteAll(fd, bytes) && ftruncate(fd, off_t(bytes.size())) == 0 && fsync(fd) == 0;
+    const int error = errno;
+    ok = close(fd) == 0 && ok;
+    errno = ok ? 0 : error;
+    return ok ? InPlace::Written : InPlace::Torn;
 }
 
 } // namespace
@@ -200,19 +221,25 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxStrin
         return false;
     }
 
+    const std::string folderPath = FolderOf(target), name = NameOf(target);
+    const int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     std::string temporary;
-    const int fd = CreateTemporary(target, temporary);
+    const int fd = folder < 0 ? -1 : CreateTemporary(folder, target, temporary);
     if (fd < 0)
     {
         reason = ErrorText(errno);
+        if (folder >= 0)
+            close(folder);
         return false;
     }
     bool ok = true;
     if (exists)
     {
         // The owner first: changing it clears the set-id bits that the mode then restores.
-        // Only a privileged process may give the file away, so a refusal is no failure.
-        [[maybe_unused]] const bool owned = fchown(fd, old.st_uid, old.st_gid) == 0;
+        // Only a privileged process may give the file away; a member of its group may keep that.
+        // Otherwise the file is the saver's, as any new file would be.
+        const bool owned = fchown(fd, old.st_uid, old.st_gid) == 0;
+        [[maybe_unused]] const bool grouped = owned || fchown(fd, uid_t(-1), old.st_gid) == 0;
         ok = fchmod(fd, old.st_mode & 07777) == 0;
     }
     ok = ok && WriteAll(fd, bytes) && fsync(fd) == 0;
@@ -222,17 +249,31 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxStrin
         ok = false;
         error = errno;
     }
-    if (ok && rename(temporary.c_str(), target.c_str()) != 0)
+    // A file of several names is written in place. The complete new file stays until then, so
+    // that a write that fails half way still puts it in place whole, though that parts the names.
+    bool replace = ok, failed = !ok;
+    if (ok && exists && old.st_nlink > 1)
     {
-        ok = false;
+        const InPlace written = WriteInPlace(target, bytes);
+        error = errno;
+        replace = written == InPlace::Torn;
+        failed = written != InPlace::Written;
+    }
+    if (replace && renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
+    {
+        replace = false;
+        failed = true;
         error = errno;
     }
-    if (!ok)
+    if (!replace)
+        unlinkat(folder, temporary.c_str(), 0);
+    if (!failed || replace)
+        fsync(folder); // makes the rename durable; some file systems cannot sync a folder
+    close(folder);
+    if (failed)
     {
-        unlink(temporary.c_str());
         reason = ErrorText(error != 0 ? error : EIO);
         return false;
     }
-    SyncFolder(FolderOf(target));
     return true;
 }

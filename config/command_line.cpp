@@ -11,6 +11,9 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ostream>
 
 namespace
@@ -21,17 +24,72 @@ constexpr const char* PROGRAM = "zidovade-config";
 void Usage(std::ostream& out)
 {
     out << "Usage: " << PROGRAM << " [--] [FILE]\n"
-        << "       " << PROGRAM << " --list FILE\n"
-        << "       " << PROGRAM << " --get FILE GROUP/KEY\n"
+        << "       " << PROGRAM << " --list [--json] FILE\n"
+        << "       " << PROGRAM << " --get [--json] FILE GROUP/KEY\n"
+        << "       " << PROGRAM << " --non-default [--json] FILE\n"
         << "       " << PROGRAM << " --set FILE GROUP/KEY=VALUE...\n"
-        << "       " << PROGRAM << " --help | --version\n\n"
+        << "       " << PROGRAM << " --help | -h | --version\n\n"
         << "Without a command, edits FILE in a window; its exit status is always 0.\n"
-        << "--list prints every option as GROUP/KEY=VALUE; --get prints one value (the value a\n"
-        << "missing key takes, when missing). --set changes options and saves the file as the\n"
-        << "window's Save does, so generate becomes no unless it is set, and tells on standard\n"
-        << "error what the rules that tie options corrected. Library paths are\n"
-        << "Library_path/path<N> and library lines <library>/line<N>; one past the last adds.\n"
-        << "Commands exit with 2 when they refuse or fail, and change nothing then.\n";
+        << "--list prints every option as GROUP/KEY=VALUE, one a line, a line end in a value as\n"
+        << "\\n or \\r; --get prints one value (the value a missing key takes, when missing);\n"
+        << "--non-default lists the options whose values differ from a new configuration's.\n"
+        << "--json prints one JSON object of GROUP/KEY and value strings instead (--get: one\n"
+        << "string). --set changes options and saves the file as the window's Save does, so\n"
+        << "generate becomes no unless it is set; GROUP ends at the first '/', KEY at the next\n"
+        << "'='. Library paths are Library_path/path<N> and library lines <library>/line<N>;\n"
+        << "one past the last adds. --set tells on standard error what the rules that tie\n"
+        << "options corrected, as the window does. A command that fails changes nothing.\n\n"
+        << "Exit status of the commands:\n"
+        << "  0  done\n"
+        << "  1  FILE cannot be read, or is refused as damaged\n"
+        << "  2  usage error\n"
+        << "  3  no such option\n"
+        << "  4  a value the option cannot take\n"
+        << "  5  the save or the output failed\n";
+}
+
+// One line one option: only a hand-edited file holds a line end in a value.
+std::string Escaped(const std::string& value)
+{
+    std::string text;
+    for (const char c : value)
+        text += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    return text;
+}
+
+// A JSON string of the bytes as the window shows them.
+std::string Json(const std::string& bytes)
+{
+    std::string text = "\"";
+    for (const char c : FromWx(ToWx(bytes)))
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+            text += std::string("\\") + c;
+        else if (byte < 0x20)
+        {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            text += escape;
+        }
+        else
+            text += c;
+    }
+    return text + "\"";
+}
+
+void Print(std::ostream& out, const std::vector<NamedOption>& options, bool json)
+{
+    if (!json)
+    {
+        for (const NamedOption& option : options)
+            out << option.name << "=" << Escaped(option.value) << "\n";
+        return;
+    }
+    out << "{";
+    for (size_t i = 0; i < options.size(); ++i)
+        out << (i ? ",\n " : "\n ") << Json(options[i].name) << ": " << Json(options[i].value);
+    out << "\n}\n";
 }
 
 // The record as the window reads the file; a script reading it may ask for the generate flag.
@@ -50,65 +108,35 @@ bool Load(const std::string& file, ConfigRecord& record, bool withGenerate, std:
     return true;
 }
 
-int Refuse(std::ostream& err, const std::string& what)
+int Refuse(std::ostream& err, int status, const std::string& what)
 {
     err << PROGRAM << ": " << what << "\n";
-    return 2;
+    return status;
 }
 
-} // namespace
-
-bool IsCommand(const std::vector<std::string>& args)
+// Runs the command on its file; the arguments have been checked.
+int Run(const std::string& command, bool json, const std::vector<std::string>& rest,
+        std::ostream& out, std::ostream& err)
 {
-    return !args.empty() && args[0].size() > 1 && args[0][0] == '-' && args[0] != "--";
-}
-
-std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out,
-                              std::ostream& err)
-{
-    if (!IsCommand(args))
-        return std::nullopt;
-    const std::string& command = args[0];
-    if (command == "--help" || command == "-h")
-    {
-        Usage(out);
-        return 0;
-    }
-    if (command == "--version")
-    {
-        out << PROGRAM << " " << RELEASE << "\n";
-        return 0;
-    }
-    // The file may follow a "--", so that it can be named like an option.
-    std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (!rest.empty() && rest[0] == "--")
-        rest.erase(rest.begin());
-    const bool list = command == "--list", get = command == "--get", set = command == "--set";
-    if (!(list || get || set))
-        return Refuse(err, "unknown option " + command + "; --help tells the commands");
-    if (rest.empty() || (list && rest.size() != 1) || (get && rest.size() != 2) ||
-        (set && rest.size() < 2))
-        return Refuse(err, command + " takes " +
-                               (list  ? "FILE"
-                                : get ? "FILE GROUP/KEY"
-                                      : "FILE GROUP/KEY=VALUE..."));
-
-    wxLogNull quiet;
+    const bool set = command == "--set";
     ConfigRecord record;
     if (!Load(rest[0], record, !set, err))
-        return 2;
-    if (list || get)
+        return COMMAND_UNREADABLE;
+    if (command == "--list" || command == "--non-default")
+    {
+        Print(out, command == "--list" ? ListOptions(record) : ListNonDefaultOptions(record), json);
+        return COMMAND_DONE;
+    }
+    if (command == "--get")
     {
         const IniNameFold fold; // names match as in the file
         for (const NamedOption& option : ListOptions(record))
-            if (list)
-                out << option.name << "=" << option.value << "\n";
-            else if (fold.Same(option.name, rest[1]))
+            if (fold.Same(option.name, rest[1]))
             {
-                out << option.value << "\n";
-                return 0;
+                out << (json ? Json(option.value) : Escaped(option.value)) << "\n";
+                return COMMAND_DONE;
             }
-        return list ? 0 : Refuse(err, rest[1] + " is no option of the tool");
+        return Refuse(err, COMMAND_NO_OPTION, rest[1] + " is no option of the tool");
     }
 
     // As in the window: the rules run after the read and after the edits, and say what they
@@ -121,17 +149,78 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
     applyRules();
     for (auto assignment = rest.begin() + 1; assignment != rest.end(); ++assignment)
     {
-        const size_t equals = assignment->find('=');
-        const std::string name = assignment->substr(0, equals);
+        // A library name holds no "/", and every line that --list prints sets its option.
+        const size_t slash = assignment->find('/');
+        const size_t equals =
+            slash == std::string::npos ? std::string::npos : assignment->find('=', slash);
         if (equals == std::string::npos)
-            return Refuse(err, *assignment + " is not GROUP/KEY=VALUE");
-        const std::string why = SetOption(record, name, assignment->substr(equals + 1));
-        if (!why.empty())
-            return Refuse(err, name + " " + why);
+            return Refuse(err, COMMAND_USAGE, *assignment + " is not GROUP/KEY=VALUE");
+        const std::string name = assignment->substr(0, equals);
+        const std::string value = assignment->substr(equals + 1);
+        if (value.find_first_of("\n\r") != std::string::npos)
+            return Refuse(err, COMMAND_BAD_VALUE, name + " cannot take a line end");
+        const SetRefusal refusal = SetOption(record, name, value);
+        if (refusal.kind != SetRefusal::None)
+            return Refuse(
+                err, refusal.kind == SetRefusal::NoOption ? COMMAND_NO_OPTION : COMMAND_BAD_VALUE,
+                name + " " + refusal.why);
     }
     applyRules();
     wxString reason;
     if (!WriteFileAtomically(PathToWx(rest[0]), FormatIni(record), reason))
-        return Refuse(err, rest[0] + " could not be saved: " + reason.utf8_string());
-    return 0;
+        return Refuse(err, COMMAND_NOT_WRITTEN,
+                      rest[0] + " could not be saved: " + reason.utf8_string());
+    return COMMAND_DONE;
+}
+
+} // namespace
+
+bool IsCommand(const std::vector<std::string>& args)
+{
+    return !args.empty() && ((args[0].rfind("--", 0) == 0 && args[0] != "--") || args[0] == "-h");
+}
+
+std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream& out,
+                              std::ostream& err)
+{
+    if (!IsCommand(args))
+        return std::nullopt;
+    UseWindowFileNames();
+    const std::string& command = args[0];
+    int status = COMMAND_DONE;
+    if (command == "--help" || command == "-h")
+        Usage(out);
+    else if (command == "--version")
+        out << PROGRAM << " " << RELEASE << "\n";
+    else
+    {
+        const bool list = command == "--list", get = command == "--get", set = command == "--set",
+                   nonDefault = command == "--non-default";
+        if (!(list || get || set || nonDefault))
+            return Refuse(err, COMMAND_USAGE,
+                          "unknown option " + command + "; --help tells the commands");
+        std::vector<std::string> rest(args.begin() + 1, args.end());
+        const bool json = !rest.empty() && rest[0] == "--json";
+        if (json)
+            rest.erase(rest.begin());
+        // The file may follow a "--", so that it can be named like an option.
+        if (!rest.empty() && rest[0] == "--")
+            rest.erase(rest.begin());
+        if (rest.empty() || ((list || nonDefault) && rest.size() != 1) ||
+            (get && rest.size() != 2) || (set && (json || rest.size() < 2)))
+            return Refuse(err, COMMAND_USAGE,
+                          command + " takes " +
+                              (get   ? "[--json] FILE GROUP/KEY"
+                               : set ? "FILE GROUP/KEY=VALUE..."
+                                     : "[--json] FILE"));
+        wxLogNull quiet;
+        status = Run(command, json, rest, out, err);
+    }
+    // Nothing printed is no answer: a closed output or a full disk is a failure.
+    errno = 0;
+    if (!out.flush())
+        return Refuse(err, COMMAND_NOT_WRITTEN,
+                      std::string("the output could not be written") +
+                          (errno ? std::string(": ") + std::strerror(errno) : ""));
+    return status;
 }

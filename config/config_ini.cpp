@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <set>
 
 namespace
 {
@@ -112,7 +113,7 @@ std::string Expanded(std::string_view value)
 {
     if (value.find('$') == std::string::npos && value.find('\\') == std::string::npos)
         return std::string(value);
-    return IniToBytes(wxExpandEnvVars(BytesToIni(std::string(value))));
+    return ExpandEnvVars(value);
 }
 
 const std::string_view* ValueOf(const IniGroup* group, const char* key)
@@ -160,16 +161,16 @@ std::optional<std::string> KeyText(const Key& key, const ConfigRecord& record)
 }
 
 // Stores a value as the command line gives it; why it cannot be, or "".
-std::string SetKey(const Key& key, const std::string& value, ConfigRecord& record)
+SetRefusal SetKey(const Key& key, const std::string& value, ConfigRecord& record)
 {
     return std::visit(
-        [&](auto member) -> std::string
+        [&](auto member) -> SetRefusal
         {
             using Field = std::remove_reference_t<decltype(record.*member)>;
             if constexpr (std::is_same_v<Field, bool>)
             {
                 if (value != "yes" && value != "no")
-                    return "takes yes or no";
+                    return {SetRefusal::BadValue, "takes yes or no"};
                 record.*member = value == "yes";
             }
             else if constexpr (std::is_same_v<Field, char>)
@@ -179,13 +180,13 @@ std::string SetKey(const Key& key, const std::string& value, ConfigRecord& recor
                     std::string letters;
                     for (const CodeLetter& row : key.codes->rows)
                         letters += std::string(letters.empty() ? "" : ", ") + row.letter;
-                    return "takes one of " + letters;
+                    return {SetRefusal::BadValue, "takes one of " + letters};
                 }
                 record.*member = value[0];
             }
             else
                 record.*member = value;
-            return "";
+            return {};
         },
         key.field);
 }
@@ -277,47 +278,69 @@ std::optional<size_t> WrittenNumber(const std::string& key, const char* prefix)
     return digits.empty() ? 0 : std::stoul(digits);
 }
 
-// A numbered key; wxString::Format would cost more than the write itself.
-wxString NumberedKey(const char* prefix, size_t number)
+} // namespace
+
+namespace
 {
-    return wxString::FromAscii((prefix + std::to_string(number)).c_str());
+
+// The INI class as the writer sees it.
+struct ClassSink
+{
+    wxConfigBase& ini;
+    void SetGroup(const std::string& name) { ini.SetPath("/" + BytesToIni(name)); }
+    bool HasEntry(const std::string& key) const
+    {
+        return ini.HasEntry(wxString::FromAscii(key.c_str()));
+    }
+    void Write(const std::string& key, const std::string& value)
+    {
+        ini.Write(wxString::FromAscii(key.c_str()), BytesToIni(value));
+    }
+};
+
+template <class Sink> void WriteRecord(const ConfigRecord& record, Sink& ini)
+{
+    if (!record.library_paths.empty())
+    {
+        ini.SetGroup(LIBRARY_PATH_GROUP);
+        for (size_t i = 0; i < record.library_paths.size(); ++i)
+            ini.Write("path" + std::to_string(i), record.library_paths[i]);
+    }
+
+    for (const Group& group : Groups())
+    {
+        ini.SetGroup(group.path + 1);
+        if (group.path == Groups().front().path)
+            ini.Write("release", RELEASE);
+        for (const Key& key : group.keys)
+            if (const std::optional<std::string> text = KeyText(key, record))
+                ini.Write(key.name, *text);
+    }
+
+    ForEachLibrary(record.library_definitions,
+                   [&ini](const std::string& name, auto first, auto last)
+                   {
+                       ini.SetGroup(name);
+                       // Group names match without case, so "IEEE" and "ieee" share a group: go
+                       // on after the lines already there instead of overwriting them.
+                       size_t number = 0;
+                       while (ini.HasEntry("line" + std::to_string(number)))
+                           ++number;
+                       for (auto entry = first; entry != last; ++entry)
+                           ini.Write("line" + std::to_string(number++), entry->line);
+                   });
 }
 
 } // namespace
 
 void ConfigRecord::WriteIni(wxConfigBase& ini) const
 {
-    if (!library_paths.empty())
-    {
-        ini.SetPath(wxString("/") + LIBRARY_PATH_GROUP);
-        for (size_t i = 0; i < library_paths.size(); ++i)
-            ini.Write(NumberedKey("path", i), BytesToIni(library_paths[i]));
-    }
-
-    for (const Group& group : Groups())
-    {
-        ini.SetPath(group.path);
-        if (group.path == Groups().front().path)
-            ini.Write("release", RELEASE);
-        for (const Key& key : group.keys)
-            if (const std::optional<std::string> text = KeyText(key, *this))
-                ini.Write(key.name, BytesToIni(*text));
-    }
-
-    ForEachLibrary(library_definitions,
-                   [&ini](const std::string& name, auto first, auto last)
-                   {
-                       ini.SetPath("/" + BytesToIni(name));
-                       // Group names match without case, so "IEEE" and "ieee" share a group: go
-                       // on after the lines already there instead of overwriting them.
-                       size_t number = 0;
-                       while (ini.HasEntry(NumberedKey("line", number)))
-                           ++number;
-                       for (auto entry = first; entry != last; ++entry)
-                           ini.Write(NumberedKey("line", number++), BytesToIni(entry->line));
-                   });
+    ClassSink sink{ini};
+    WriteRecord(*this, sink);
     ini.SetPath("/");
 }
+
+void ConfigRecord::WriteIni(IniWriter& ini) const { WriteRecord(*this, ini); }
 
 void ConfigRecord::ReadIni(const IniText& ini, bool withGenerate)
 {
@@ -339,11 +362,15 @@ void ConfigRecord::ReadIni(const IniText& ini, bool withGenerate)
         }
     }
 
+    // The groups come in the class's order, not the list's: one sort instead of an insertion
+    // into the middle for each line.
     library_definitions.clear();
     for (const IniGroup& library : ini.Groups())
         if (!IsReserved(library.Name(), ini.Fold()))
             for (std::string& line : ReadValues(ini, &library, "line"))
-                AddLibraryLine(library.Name(), std::move(line));
+                library_definitions.push_back({library.Name(), std::move(line)});
+    std::stable_sort(library_definitions.begin(), library_definitions.end(),
+                     [](const LibraryLine& a, const LibraryLine& b) { return a.name < b.name; });
 }
 
 LibraryNameFault CheckLibraryName(const ConfigRecord& record, const std::string& name)
@@ -392,11 +419,11 @@ std::vector<NamedOption> ListOptions(const ConfigRecord& record)
     return options;
 }
 
-std::string SetOption(ConfigRecord& record, const std::string& name, const std::string& value)
+SetRefusal SetOption(ConfigRecord& record, const std::string& name, const std::string& value)
 {
     const size_t slash = name.find('/');
     if (slash == std::string::npos)
-        return "is not group/key";
+        return {SetRefusal::NoOption, "is not group/key"};
     const std::string group = name.substr(0, slash), key = name.substr(slash + 1);
     const IniNameFold fold;
 
@@ -405,16 +432,17 @@ std::string SetOption(ConfigRecord& record, const std::string& name, const std::
         LibraryPathList& paths = record.library_paths;
         const std::optional<size_t> number = WrittenNumber(key, "path");
         if (!number || *number > paths.size())
-            return "is no library path: path" + std::to_string(paths.size()) + " adds one";
+            return {SetRefusal::NoOption,
+                    "is no library path: path" + std::to_string(paths.size()) + " adds one"};
         if (value.empty())
-            return "cannot be empty";
+            return {SetRefusal::BadValue, "cannot be empty"};
         if (std::find(paths.begin(), paths.end(), value) != paths.end())
-            return "is already in the list";
+            return {SetRefusal::BadValue, "is already in the list"};
         if (*number == paths.size())
             paths.push_back(value);
         else
             paths[*number] = value;
-        return "";
+        return {};
     }
 
     for (const Group& option : Groups())
@@ -424,7 +452,7 @@ std::string SetOption(ConfigRecord& record, const std::string& name, const std::
         for (const Key& known : option.keys)
             if (fold.Same(key, known.name))
                 return SetKey(known, value, record);
-        return "is no option of the tool";
+        return {SetRefusal::NoOption, "is no option of the tool"};
     }
 
     // A library, named as in the file: without case.
@@ -439,20 +467,21 @@ std::string SetOption(ConfigRecord& record, const std::string& name, const std::
         }
     const std::optional<size_t> number = WrittenNumber(key, "line");
     if (!number || *number > lines)
-        return lines ? "is no line of the library: line" + std::to_string(lines) + " adds one"
-                     : "is no option of the tool";
+        return {SetRefusal::NoOption,
+                lines ? "is no line of the library: line" + std::to_string(lines) + " adds one"
+                      : "is no option of the tool"};
     if (*number < lines)
     {
         size_t seen = 0;
         for (LibraryLine& entry : record.library_definitions)
             if (entry.name == library && seen++ == *number)
                 entry.line = value;
-        return "";
+        return {};
     }
     if (lines == 0 && CheckLibraryName(record, library) != LibraryNameFault::None)
-        return "is no option of the tool, nor a name a library can have";
+        return {SetRefusal::NoOption, "is no option of the tool, nor a name a library can have"};
     record.AddLibraryLine(library, value);
-    return "";
+    return {};
 }
 
 namespace
@@ -511,4 +540,24 @@ bool HoldsDefault(const ConfigRecord& record, RecordField field)
 void ResetToDefault(ConfigRecord& record, RecordField field)
 {
     std::visit([&](auto member) { record.*member = NewRecord().*member; }, field);
+}
+
+std::vector<NamedOption> ListNonDefaultOptions(const ConfigRecord& record)
+{
+    // The table's options by the record's own test; paths and library lines by their text.
+    std::set<std::string> same;
+    for (const Group& group : Groups())
+        for (const Key& key : group.keys)
+            if (HoldsDefault(record, key.field))
+                same.insert(std::string(group.path + 1) + "/" + key.name);
+    for (const NamedOption& option : ListOptions(NewRecord()))
+        same.insert(option.name + "=" + option.value);
+    std::vector<NamedOption> options = ListOptions(record);
+    options.erase(std::remove_if(options.begin(), options.end(),
+                                 [&](const NamedOption& option) {
+                                     return same.count(option.name) ||
+                                            same.count(option.name + "=" + option.value);
+                                 }),
+                  options.end());
+    return options;
 }

@@ -6,6 +6,7 @@
 
 class wxConfigBase;
 class IniText;
+class IniWriter;
 
 // Ordered library directories and files, in the user's order.
 using LibraryPathList = std::vector<std::string>;
@@ -123,4 +124,5 @@ struct ConfigRecord
     // The generate flag is the tool's answer to the netlister: the window never reads it.
     void ReadIni(const IniText& ini, bool withGenerate = false);
     void WriteIni(wxConfigBase& ini) const;
+    void WriteIni(IniWriter& ini) const; // the same bytes, in time linear in the record's size
 };

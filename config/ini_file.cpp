@@ -93,6 +93,11 @@ wxString DecodeText(std::string_view& text, std::string& converted)
 
 std::string FormatIni(const ConfigRecord& record)
 {
+    IniWriter writer;
+    record.WriteIni(writer);
+    if (writer.Plain())
+        return writer.Text();
+    // Names that the class reads as paths: its own writer knows what it makes of them.
     wxLogNull quiet;
     wxMemoryInputStream empty("", 0);
     wxFileConfig ini(empty, wxConvISO8859_1);
@@ -111,7 +116,9 @@ wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record, bool withG
     const wxString fault = DecodeText(text, converted);
     if (!fault.empty())
         return fault;
-    wxLogNull quiet; // a variable's missing bracket is no news to the user
-    record.ReadIni(IniText(text), withGenerate);
+    const IniText ini(text);
+    if (const size_t line = ini.UnclosedHeader())
+        return wxString::Format("a group header without its ] on line %zu", line);
+    record.ReadIni(ini, withGenerate);
     return fault;
 }

@@ -1,8 +1,14 @@
 #include "ini_text.h"
 
+#include "text_conv.h"
+
+#include <wx/utils.h>
+
 #include <algorithm>
 #include <cstring>
 #include <cwctype>
+#include <optional>
+#include <unordered_map>
 
 namespace
 {
@@ -131,8 +137,10 @@ IniText::IniText(std::string_view text)
     const auto isBlank = [&](char c) { return blank[Byte(c)]; };
 
     size_t current = NONE; // entries outside a top group are not kept
+    size_t lineNumber = 0;
     for (size_t start = 0; start < text.size();)
     {
+        ++lineNumber;
         size_t end = std::min(text.find('\n', start), text.size());
         if (const void* cr = std::memchr(text.data() + start, '\r', end - start))
             end = static_cast<const char*>(cr) - text.data();
@@ -153,6 +161,8 @@ IniText::IniText(std::string_view text)
                 q += line[q] == '\\';
             if (q < line.size())
                 current = Open(Keep(UnescapeName(line.substr(p + 1, q - p - 1))));
+            else if (m_unclosedHeader == 0)
+                m_unclosedHeader = lineNumber;
             continue;
         }
 
@@ -230,4 +240,163 @@ const IniGroup* IniText::Find(std::string_view name) const
 {
     const auto found = m_index.find(name);
     return found == m_index.end() ? nullptr : &m_groups[found->second];
+}
+
+std::string ExpandEnvVars(std::string_view value)
+{
+    // Variables are looked up as the class looks them up; each name once.
+    std::unordered_map<std::string_view, std::optional<std::string>> known;
+    const auto lookUp = [&](std::string_view name) -> const std::optional<std::string>&
+    {
+        auto found = known.find(name);
+        if (found == known.end())
+        {
+            wxString text;
+            std::optional<std::string> bytes;
+            if (wxGetEnv(BytesToIni(std::string(name)), &text))
+                bytes = IniToBytes(text);
+            found = known.emplace(name, std::move(bytes)).first;
+        }
+        return found->second;
+    };
+
+    std::string expanded;
+    expanded.reserve(value.size());
+    const size_t size = value.size();
+    for (size_t n = 0; n < size; ++n)
+    {
+        const char c = value[n];
+        if (c == '\\' && n + 1 < size && (value[n + 1] == '$' || value[n + 1] == '%'))
+        {
+            expanded += value[++n];
+            continue;
+        }
+        if (c != '$')
+        {
+            expanded += c;
+            continue;
+        }
+        const size_t dollar = n;
+        char close = 0;
+        if (n + 1 < size && (value[n + 1] == '(' || value[n + 1] == '{'))
+            close = value[++n] == '(' ? ')' : '}';
+        size_t m = n + 1;
+        while (m < size && (std::iswalnum(Byte(value[m])) || value[m] == '_'))
+            ++m;
+        const std::optional<std::string>& found = lookUp(value.substr(n + 1, m - n - 1));
+        if (found)
+            expanded += *found;
+        else
+            expanded.append(value.substr(dollar, m - dollar)); // unchanged
+        // A missing closing bracket leaves what follows as it is.
+        if (close && m < size && value[m] == close)
+        {
+            if (!found)
+                expanded += close;
+            ++m;
+        }
+        n = m - 1;
+    }
+    return expanded;
+}
+
+namespace
+{
+
+// A name as the class writes it: every character but letters and digits (as the locale has them)
+// and a few signs behind a backslash.
+void AppendName(std::string& out, std::string_view name)
+{
+    for (const char c : name)
+    {
+        if (!std::iswalnum(static_cast<wint_t>(Byte(c))) && !std::strchr("@_/-!.*%()", c))
+            out += '\\';
+        out += c;
+    }
+}
+
+// A value as the class writes it: quoted when it starts with a blank or a quote, its line ends,
+// tabs and backslashes (and quotes, when quoted) escaped.
+void AppendValue(std::string& out, std::string_view value)
+{
+    const bool quoted =
+        !value.empty() && (std::iswspace(static_cast<wint_t>(Byte(value[0]))) || value[0] == '"');
+    if (quoted)
+        out += '"';
+    for (const char c : value)
+    {
+        const char* escape = c == '\n'            ? "\\n"
+                             : c == '\r'          ? "\\r"
+                             : c == '\t'          ? "\\t"
+                             : c == '\\'          ? "\\\\"
+                             : c == '"' && quoted ? "\\\""
+                                                  : nullptr;
+        if (escape)
+            out += escape;
+        else
+            out += c;
+    }
+    if (quoted)
+        out += '"';
+}
+
+} // namespace
+
+void IniWriter::SetGroup(std::string_view name)
+{
+    // The class splits a path at "/" and takes "." and ".." as steps.
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+        std::any_of(name.begin(), name.end(), [](char c) { return Byte(c) < 0x20; }))
+        m_plain = false;
+    const auto [at, added] = m_index.emplace(m_fold.Key(name), m_groups.size());
+    if (added)
+        m_groups.push_back({std::string(name), {}, {}, {}});
+    m_current = &m_groups[at->second];
+    // Only a group opened again can be given a key it has.
+    if (!m_current->keys.empty() && m_current->index.empty())
+        m_current->index.insert(m_current->keys.begin(), m_current->keys.end());
+}
+
+bool IniWriter::HasEntry(std::string_view key) const
+{
+    if (!m_current)
+        return false;
+    const std::string folded = m_fold.Key(key);
+    const auto& keys = m_current->keys;
+    return m_current->index.empty() ? std::find(keys.begin(), keys.end(), folded) != keys.end()
+                                    : m_current->index.count(folded) > 0;
+}
+
+void IniWriter::Write(std::string_view key, std::string_view value)
+{
+    if (!m_current || key.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos ||
+        value.find('\0') != std::string_view::npos)
+    {
+        m_plain = false;
+        return;
+    }
+    Group& group = *m_current;
+    std::string folded = m_fold.Key(key);
+    if (!group.index.empty() && !group.index.insert(folded).second)
+        m_plain = false;
+    if (group.lines.empty())
+        m_order.push_back(size_t(&group - m_groups.data()));
+    group.keys.push_back(std::move(folded));
+    AppendName(group.lines, key);
+    group.lines += '=';
+    AppendValue(group.lines, value);
+    group.lines += '\n';
+}
+
+std::string IniWriter::Text() const
+{
+    std::string text;
+    for (const size_t index : m_order)
+    {
+        text += '[';
+        AppendName(text, m_groups[index].name);
+        text += "]\n";
+        text += m_groups[index].lines;
+    }
+    return text;
 }

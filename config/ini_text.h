@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Names as the INI class compares them: without case, each character lowered as the C library
@@ -81,6 +82,9 @@ class IniText
     const std::vector<IniGroup>& Groups() const { return m_groups; }
     const IniGroup* Find(std::string_view name) const;
     const IniNameFold& Fold() const { return m_fold; }
+    // The line, counted from 1, of the first group header without its "]", or 0. The class skips
+    // such a line, so the entries below it would fall into the group before it.
+    size_t UnclosedHeader() const { return m_unclosedHeader; }
 
   private:
     static constexpr size_t NONE = size_t(-1);
@@ -90,5 +94,44 @@ class IniText
     IniNameFold m_fold;
     std::vector<IniGroup> m_groups;
     IniNameIndex m_index;
+    size_t m_unclosedHeader = 0;
     std::deque<std::string> m_copies; // of unescaped texts: a deque never moves them
 };
+
+// INI text as the INI class writes a new file, in one pass: the class keeps its lines in a list
+// and its entries in sorted arrays, which makes writing many entries superlinear. Groups are
+// written in the order of their first entry; a group opened again (names matched without case)
+// goes on where it ended. The keys written in one visit of a group must differ. Only top-level
+// groups are known: where the class would do something else (a group name that it takes for a
+// path, a control character, an entry written twice), Plain() turns false and the text is not
+// the class's.
+class IniWriter
+{
+  public:
+    // Opens the group; it appears in the file at its first entry.
+    void SetGroup(std::string_view name);
+    bool HasEntry(std::string_view key) const;
+    void Write(std::string_view key, std::string_view value);
+    bool Plain() const { return m_plain; }
+    std::string Text() const;
+
+  private:
+    struct Group
+    {
+        std::string name; // as first opened
+        std::string lines;
+        std::vector<std::string> keys;         // folded
+        std::unordered_set<std::string> index; // of the keys, once the group is opened again
+    };
+    IniNameFold m_fold;
+    std::vector<Group> m_groups;
+    std::vector<size_t> m_order;                     // the groups by their first entry
+    std::unordered_map<std::string, size_t> m_index; // by folded name
+    Group* m_current = nullptr;
+    bool m_plain = true;
+};
+
+// A value with its environment variables expanded as the INI class expands them ($VAR, ${VAR},
+// $(VAR); \$ for a "$"), in one pass: the class copies the rest of the value at every "$". The
+// value is bytes, one a character; what a variable holds comes in as UTF-8.
+std::string ExpandEnvVars(std::string_view value);

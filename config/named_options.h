@@ -17,10 +17,24 @@ struct NamedOption
 // Every option, in the order the file holds them.
 std::vector<NamedOption> ListOptions(const ConfigRecord& record);
 
+// Why an option could not be set: `why` follows the option's name; all empty when it was set.
+struct SetRefusal
+{
+    enum Kind
+    {
+        None,
+        NoOption, // no option of that name
+        BadValue  // one the option cannot take
+    } kind = None;
+    std::string why;
+};
+
 // Sets one option from the text the file would hold. A path or line numbered one past the last
-// is added. Returns why it cannot be set (an unknown name, a value the option cannot take), or
-// "" when set.
-std::string SetOption(ConfigRecord& record, const std::string& name, const std::string& value);
+// is added.
+SetRefusal SetOption(ConfigRecord& record, const std::string& name, const std::string& value);
+
+// The options whose values differ from a new record's, as ListOptions gives them.
+std::vector<NamedOption> ListNonDefaultOptions(const ConfigRecord& record);
 
 // A field of the record that the file holds under one key.
 using RecordField =

@@ -1,6 +1,8 @@
 #include "text_conv.h"
 
+#include <wx/intl.h>
 #include <wx/strconv.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -28,8 +30,15 @@ wxString ToWx(const std::string& bytes)
     if (std::all_of(bytes.begin(), bytes.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return Widened(bytes);
+    // wx takes sequences past U+10FFFF and surrogates for characters, which it cannot draw.
     const wxString utf8 = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (!utf8.empty() || bytes.empty())
+    if (!utf8.empty() && std::none_of(utf8.begin(), utf8.end(),
+                                      [](wxUniChar c)
+                                      {
+                                          const wxUint32 code = c.GetValue();
+                                          return code > 0x10FFFF ||
+                                                 (code >= 0xD800 && code < 0xE000);
+                                      }))
         return utf8;
     return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
 }
@@ -68,6 +77,26 @@ wxString PathToWx(const std::string& bytes)
     return wxString(bytes.data(), *wxConvFileName, bytes.size());
 }
 
+void UseWindowFileNames()
+{
+    // The encoding the toolkit names, else the locale's unless it is ASCII, else UTF-8.
+    wxString encoding;
+    wxGetEnv("G_FILENAME_ENCODING", &encoding);
+    encoding = encoding.BeforeFirst(',').Upper();
+    if (encoding == "@LOCALE")
+        encoding.clear();
+    if (encoding.empty())
+    {
+        encoding = wxLocale::GetSystemEncodingName().Upper();
+        if (encoding == "US-ASCII" || encoding == "ANSI_X3.4-1968")
+            encoding.clear();
+    }
+    if (encoding.empty())
+        encoding = "UTF-8";
+    static wxConvBrokenFileNames conversion(encoding);
+    wxConvFileName = &conversion;
+}
+
 std::string WxToPath(const wxString& path)
 {
     const wxScopedCharBuffer bytes = path.fn_str();
@@ -80,9 +109,11 @@ wxString ShownPath(const wxString& path)
     for (const wxUniChar c : path)
     {
         const wxUint32 code = c.GetValue();
+        // GTK reads some bytes as no character at all (above U+10FFFF), which wx cannot draw.
         shown << (code >= STRAY_BYTE + 0x80 && code <= STRAY_BYTE + 0xFF
                       ? wxUniChar(code - STRAY_BYTE)
-                      : c);
+                  : code > 0x10FFFF || (code >= 0xD800 && code < 0xE000) ? wxUniChar(0xFFFD)
+                                                                         : c);
     }
     return shown;
 }

@@ -18,6 +18,9 @@ std::string IniToBytes(const wxString& text);
 // File names are bytes, which the record keeps. wx holds a name as text; under GTK the bytes
 // that are not UTF-8 become private-use characters, which convert back to the same bytes.
 wxString PathToWx(const std::string& bytes);
+// Makes wx read and write file names as its GTK start-up makes the window do: a program without
+// a window would read the bytes of another encoding as Latin-1 and name another file.
+void UseWindowFileNames();
 std::string WxToPath(const wxString& path);
 // A path as the user can read it: its stray bytes as the Latin-1 characters they most likely are.
 wxString ShownPath(const wxString& path);

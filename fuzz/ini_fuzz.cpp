@@ -1,11 +1,14 @@
 // Any bytes as a load reads them, then what a save of that record writes, read again; and the
-// tool's reader against the INI class, which must see the same groups, entries and values.
+// tool's reader, expander and writer against the INI class's, which must see and make the same.
 #include "config/config_record.h"
 #include "config/ini_file.h"
+#include "config/text_conv.h"
 #include "tests/ini_class.h"
 
+#include <wx/fileconf.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/string.h>
 
 #include <clocale>
@@ -89,6 +92,37 @@ bool HasTwinNames(const std::string& text)
     return false;
 }
 
+// What the INI class itself writes for the record.
+std::string ClassWrites(const R& record)
+{
+    wxLogNull quiet;
+    wxMemoryInputStream empty("", 0);
+    wxFileConfig ini(empty, wxConvISO8859_1);
+    record.WriteIni(ini);
+    wxMemoryOutputStream out;
+    ini.Save(out, wxConvISO8859_1);
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// The class's expansion copies the rest of the value at every "$": long values would only time
+// the class out.
+void CompareExpansions(const std::string& text)
+{
+    const IniText ini(text);
+    for (const IniGroup& group : ini.Groups())
+        for (const IniEntry& entry : group.Entries())
+            if (entry.value.size() <= 4096)
+            {
+                wxLogNull quiet; // the class tells of a missing bracket
+                const std::string theirs =
+                    IniToBytes(wxExpandEnvVars(BytesToIni(std::string(entry.value))));
+                if (ExpandEnvVars(entry.value) != theirs)
+                    Fail("the expansion differs from the INI class's", std::string(entry.value));
+            }
+}
+
 bool IsUtf16(const std::string& bytes)
 {
     const size_t at = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
@@ -107,6 +141,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
         Fail("cannot start wx");
     // Names match without case as the locale lowers letters: LC_ALL=C.UTF-8 tries a UTF-8 one.
     setlocale(LC_CTYPE, "");
+    // Variables that short names reach, one of them outside ASCII.
+    setenv("A", "a", 1);
+    setenv("B_1", "\xC3\xA9$A", 1);
     wxSetAssertHandler(AbortOnAssert);
     delete wxLog::SetActiveTarget(new AbortingLog);
     return 0;
@@ -121,6 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string ours = TextView(bytes), theirs = ClassView(bytes);
         if (ours != theirs)
             Fail("the reader and the INI class differ", ours + "\n----\n" + theirs);
+        CompareExpansions(bytes);
     }
     R first;
     if (!ReadIniBytes(bytes, first).empty())
@@ -133,6 +171,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Fail("a file with a NUL byte was read");
 
     const std::string written = FormatIni(first);
+    if (written != ClassWrites(first))
+        Fail("the writer and the INI class differ", written + "\n----\n" + ClassWrites(first));
     R second;
     const wxString reason = ReadIniBytes(written, second);
     if (!reason.empty())

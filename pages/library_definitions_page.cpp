@@ -147,8 +147,17 @@ void ConfigFrame::LoadLibraryDefinitionsPage(int pageId)
     wxTreeItemId node = tree->GetSelection();
     if (!tree->ItemHasChildren(node))
         node = tree->GetItemParent(node);
-    const std::string name =
-        StoredText(tree->GetItemText(node), NamesOf(m_config->library_definitions));
+    // The library by its place among them: the tree cuts a long name short.
+    size_t index = 0;
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId libraries = tree->GetItemParent(node);
+    for (wxTreeItemId other = tree->GetFirstChild(libraries, cookie); other.IsOk() && other != node;
+         other = tree->GetNextChild(libraries, cookie))
+        ++index;
+    const std::vector<std::string> names = NamesOf(m_config->library_definitions);
+    if (index >= names.size())
+        return;
+    const std::string& name = names[index];
     LoadText(*this, ID_LIBRARY_NAME, ToWx(name));
     const std::vector<std::string> lines = LinesOf(m_config->library_definitions, name);
     grid->InsertRows(0, int(lines.size()));

@@ -17,9 +17,18 @@ wxString TextOrUndefined(const std::optional<std::string>& text)
     return HasText(text) ? ToWx(*text) : _("Undefined");
 }
 
+// The tree measures every label it shows, so that a value of megabytes would hold the window up
+// for seconds: it shows the beginning, the page the whole.
+wxString Shortened(const wxString& label)
+{
+    constexpr size_t LIMIT = 300;
+    return label.length() <= LIMIT ? label : label.Left(LIMIT) + wxString::FromUTF8("\u2026");
+}
+
+// The value cut short first: formatting text of megabytes takes wx seconds.
 wxString Label(const wxString& format, const wxString& value)
 {
-    return wxString::Format(format, value);
+    return wxString::Format(format, Shortened(value));
 }
 
 // A node of the tree for a page window found by the caller: finding it costs a walk of every
@@ -29,7 +38,7 @@ wxTreeItemId AppendOptionNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTree
 {
     frame.ForgetNodeIndex();
     const wxTreeItemId node =
-        tree->AppendItem(parent, text, -1, -1, new OptionItemData(page, pageId));
+        tree->AppendItem(parent, Shortened(text), -1, -1, new OptionItemData(page, pageId));
     MarkIfChanged(tree, node, pageId, frame.Config());
     return node;
 }
@@ -119,7 +128,7 @@ void ConfigFrame::RefreshNodeLabel(int pageId)
     if (!node.IsOk())
         return;
     if (const wxString label = NodeLabel(pageId); !label.empty())
-        tree->SetItemText(node, label);
+        tree->SetItemText(node, Shortened(label));
     MarkIfChanged(tree, node, pageId, *m_config);
 }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <dlfcn.h>
+#include <grp.h>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -40,11 +41,11 @@ extern "C" int fsync(int fd)
     return g_syncFails ? -1 : real(fd);
 }
 
-extern "C" int rename(const char* from, const char* to) noexcept
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept
 {
-    Record("rename", from);
-    static const auto real = reinterpret_cast<decltype(&rename)>(dlsym(RTLD_NEXT, "rename"));
-    return real(from, to);
+    Record("rename", "/proc/self/fd/" + std::to_string(fromFolder) + "/" + from);
+    static const auto real = reinterpret_cast<decltype(&renameat)>(dlsym(RTLD_NEXT, "renameat"));
+    return real(fromFolder, from, toFolder, to);
 }
 
 namespace
@@ -77,6 +78,8 @@ TEST(AtomicFile, ReadsEveryByteAndReplacesThroughLinksKeepingTheModeSyncingFileT
     std::string read;
     wxString reason;
     EXPECT_TRUE(ReadFileBytes(dir / "config.ini", read, reason) && read == old) << reason;
+    const uid_t owner = 12345, group = 23456; // kept, where the process may
+    const bool root = geteuid() == 0 && chown((dir / "config.ini").c_str(), owner, group) == 0;
     ASSERT_EQ(chmod((dir / "config.ini").c_str(), 04755), 0); // set-id bits survive the owner
     fs::create_directory(dir / "store");
     WriteFile(dir / "store/real.ini", "old");
@@ -86,20 +89,36 @@ TEST(AtomicFile, ReadsEveryByteAndReplacesThroughLinksKeepingTheModeSyncingFileT
     fs::create_symlink("real.ini", dir / "store/middle.ini"); // relative to its own folder
     fs::create_symlink("store/middle.ini", dir / "link.ini");
     fs::create_symlink("later.ini", dir / "dangling.ini");
+    WriteFile(dir / "linked.ini", old); // a file of two names: both see the new content
+    fs::create_hard_link(dir / "linked.ini", dir / "other.ini");
+    // A path of 4,094 bytes, whose temporary file's path would not fit.
+    const ScratchFolder deep;
+    std::string longName = deep.Path().string();
+    while (longName.size() < 4094 - 256)
+        longName += "/" + std::string(200, 'd');
+    fs::create_directories(longName);
+    longName += "/" + std::string(4094 - longName.size() - 1, 'n');
     auto expected = Snapshot(dir.Path());
 
     g_calls.emplace();
-    for (const char* name : {"new.ini", "config.ini", "link.ini", "dangling.ini"})
-        EXPECT_TRUE(WriteFileAtomically(dir / name, NEW_BYTES, reason)) << name << ": " << reason;
+    for (const std::string& name : {dir / "new.ini", dir / "config.ini", dir / "link.ini",
+                                    dir / "dangling.ini", dir / "linked.ini", longName})
+        EXPECT_TRUE(WriteFileAtomically(name, NEW_BYTES, reason)) << name << ": " << reason;
     const std::string calls = *std::exchange(g_calls, std::nullopt);
+    struct stat info = {};
+    EXPECT_TRUE(stat((dir / "config.ini").c_str(), &info) == 0 &&
+                (!root || (info.st_uid == owner && info.st_gid == group)));
+    EXPECT_EQ(ReadFile(longName), NEW_BYTES);
     expected["new.ini"] = expected["later.ini"] = NEW_BYTES + ":" + std::to_string(fresh);
+    expected["linked.ini"] = expected["other.ini"] = NEW_BYTES + ":" + std::to_string(fresh);
     expected["config.ini"] = NEW_BYTES + ":" + std::to_string(04755);
     expected["store/real.ini"] = NEW_BYTES + ":" + std::to_string(0600);
     EXPECT_EQ(Snapshot(dir.Path()), expected); // links stay links; no temporary file is left
-    // Once a write: a file synced, then renamed, then its folder synced.
+    // Once a write: a file synced, then renamed, then its folder synced; but the file of two
+    // names, which is written in place.
     const std::regex synced("fsync (.+)/([^/\n]+)\n(.*\n)*?rename \\1/\\2\n(.*\n)*?fsync \\1\n");
     const std::sregex_iterator first(calls.begin(), calls.end(), synced), end;
-    EXPECT_EQ(std::distance(first, end), 4) << calls;
+    EXPECT_EQ(std::distance(first, end), 5) << calls;
 }
 
 // Root may write any file: each write runs in a child that, under root, becomes nobody and owns
@@ -112,7 +131,9 @@ TEST(AtomicFile, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsRefused
     WriteFile(dir / "keep.ini", "old content\n");
     WriteFile(dir / "protected.ini", "old");
     ASSERT_EQ(chmod((dir / "protected.ini").c_str(), 0444), 0);
-    for (const char* owned : {"", "keep.ini", "protected.ini"})
+    WriteFile(dir / "two.ini", "old");
+    fs::create_hard_link(dir / "two.ini", dir / "two names.ini");
+    for (const char* owned : {"", "keep.ini", "protected.ini", "two.ini"})
         ASSERT_TRUE(!root || chown((dir / owned).c_str(), nobody, nobody) == 0);
     fs::create_directory(dir / "sub");
     fs::create_symlink("loop2.ini", dir / "loop.ini");
@@ -124,7 +145,7 @@ TEST(AtomicFile, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsRefused
     // clang-format off
     const std::pair<const char*, int> failures[] = {
         {"sub", EISDIR}, {"missing/new.ini", ENOENT}, {"loop.ini", ELOOP}, {"fifo", 0},
-        {"keep.ini", EFBIG}, {"keep.ini", EIO}, {"protected.ini", EACCES}};
+        {"keep.ini", EFBIG}, {"keep.ini", EIO}, {"protected.ini", EACCES}, {"two.ini", EFBIG}};
     // clang-format on
     for (const auto& [path, error] : failures)
     {
@@ -153,6 +174,34 @@ TEST(AtomicFile, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsRefused
                     reason == why)
             << reason;
     }
+}
+
+// A saver who may not give the file away keeps its group when a member of it.
+TEST(AtomicFile, AnotherUsersFileKeepsItsGroupForAMemberOfIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can make the users";
+    const uid_t nobody = 65534, owner = 12345;
+    const gid_t group = 4242;
+    const ScratchFolder dir;
+    WriteFile(dir / "shared.ini", "old");
+    ASSERT_TRUE(chown((dir / "shared.ini").c_str(), owner, group) == 0 &&
+                chmod((dir / "shared.ini").c_str(), 0666) == 0 &&
+                chmod(dir.Path().c_str(), 0777) == 0);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        wxString reason;
+        _exit(setgroups(1, &group) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0 &&
+                      WriteFileAtomically(dir / "shared.ini", NEW_BYTES, reason)
+                  ? 0
+                  : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    struct stat info = {};
+    ASSERT_EQ(stat((dir / "shared.ini").c_str(), &info), 0);
+    EXPECT_TRUE(status == 0 && info.st_gid == group && info.st_uid == nobody) << status;
 }
 
 } // namespace

@@ -25,31 +25,37 @@ Outcome Command(const std::vector<std::string>& args)
     return {status, out.str(), err.str()};
 }
 
-// Why a command was refused, as it tells it on status 2; "(not refused)" when it was not.
+// Why a command was refused, after its status; "(not refused)" when it was not.
 std::string Refusal(const std::vector<std::string>& args)
 {
     const Outcome outcome = Command(args);
     const std::string program = "zidovade-config: ";
-    return outcome.status == 2 && outcome.err.rfind(program, 0) == 0
-               ? outcome.err.substr(program.size())
+    return outcome.status.value_or(0) != 0 && outcome.err.rfind(program, 0) == 0
+               ? std::to_string(*outcome.status) + " " + outcome.err.substr(program.size())
                : "(not refused)";
 }
 
 } // namespace
 
-// The window is for a path alone, "--" and a path, or nothing; anything else that looks like an
-// option is a command, or refused.
+// The window is for a path alone, "--" and a path, or nothing; anything else that begins with
+// "--" is a command, or refused as a usage error; a failed output is a failure.
 TEST(CommandLine, OnlyOptionsAreCommandsAndAnUnknownOneIsRefused)
 {
     for (const std::vector<std::string>& window :
-         {std::vector<std::string>{}, {"netlist.ini"}, {"-"}, {"--", "--list"}, {"--"}})
+         {std::vector<std::string>{}, {"netlist.ini"}, {"-"}, {"--", "--list"}, {"--"}, {"-x.ini"}})
         EXPECT_FALSE(Command(window).status) << testing::PrintToString(window);
     const Outcome help = Command({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--set FILE GROUP/KEY=VALUE"), std::string::npos);
     EXPECT_EQ(Command({"--version"}).out, std::string("zidovade-config ") + RELEASE + "\n");
-    EXPECT_EQ(Refusal({"--lsit", "a.ini"}), "unknown option --lsit; --help tells the commands\n");
-    EXPECT_EQ(Refusal({"--get", "a.ini"}), "--get takes FILE GROUP/KEY\n");
+    EXPECT_EQ(Refusal({"--lsit", "a.ini"}), "2 unknown option --lsit; --help tells the commands\n");
+    EXPECT_EQ(Refusal({"--get", "a.ini"}), "2 --get takes [--json] FILE GROUP/KEY\n");
+    EXPECT_EQ(Refusal({"--set", "--json", "a.ini", "a/b=c"}),
+              "2 --set takes FILE GROUP/KEY=VALUE...\n");
+    std::ostream closed(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(RunCommand({"--version"}, closed, err), 5);
+    EXPECT_EQ(err.str().rfind("zidovade-config: the output could not be written", 0), 0u);
 }
 
 // What a script reads is what the window shows: missing keys as they are missing, names in any
@@ -69,8 +75,38 @@ TEST(CommandLine, ListAndGetShowTheRecordAsTheWindowReadsIt)
     WriteFile(dir / "no.ini", "[Defaults]\ngenerate=No\n");
     EXPECT_EQ(Command({"--get", dir / "no.ini", "Defaults/generate"}).out, "no\n");
     EXPECT_EQ(Refusal({"--get", file, "Defaults/release"}),
-              "Defaults/release is no option of the tool\n");
-    EXPECT_EQ(Refusal({"--list", dir / "none.ini"}).find(dir / "none.ini could not be read: "), 0u);
+              "3 Defaults/release is no option of the tool\n");
+    EXPECT_EQ(
+        Refusal({"--list", dir / "none.ini"}).find("1 " + dir / "none.ini could not be read: "),
+        0u);
+    WriteFile(dir / "bad.ini", "[Work]\nline0=x\n[Spice\n");
+    EXPECT_EQ(Refusal({"--list", dir / "bad.ini"}),
+              "1 " + dir / "bad.ini could not be read: a group header without its ] on line 3\n");
+}
+
+// One line is one option, and each line that --list prints sets its option; JSON shows the text
+// as the window does. Only what differs from a new configuration is not default.
+TEST(CommandLine, OutputIsOneOptionALineOrJsonAndEveryLineSetsItsOption)
+{
+    const ScratchFolder dir;
+    const std::string file = dir / "c.ini";
+    ConfigRecord record;
+    record.flat = true;
+    record.backup_extension = "a\nb\r\\n \"\xE9";
+    record.AddLibraryLine("a=b", "x");
+    WriteFile(file, FormatIni(record));
+    const std::string text = "Defaults/flat=yes\nDefaults/backup_extension=a\\nb\\r\\n \"\xE9\n"
+                             "Verilog/timescale_unit=1ns\nVerilog/timescale_precision=1ps\n"
+                             "a=b/line0=x\n";
+    EXPECT_EQ(Command({"--non-default", file}).out, text);
+    EXPECT_EQ(Command({"--non-default", "--json", "--", file}).out,
+              "{\n \"Defaults/flat\": \"yes\",\n \"Defaults/backup_extension\": "
+              "\"a\\u000ab\\u000d\\\\n \\\"\xC3\xA9\",\n \"Verilog/timescale_unit\": \"1ns\",\n "
+              "\"Verilog/timescale_precision\": \"1ps\",\n \"a=b/line0\": \"x\"\n}\n");
+    EXPECT_EQ(Command({"--get", "--json", file, "a=b/line0"}).out, "\"x\"\n");
+    EXPECT_EQ(Command({"--set", file, "a=b/line0=y=z", "Defaults/flat=yes"}).status, 0);
+    EXPECT_EQ(Command({"--get", file, "A=B/LINE0"}).out, "y=z\n");
+    EXPECT_EQ(Command({"--get", file, "defaults/backup_extension"}).out, "a\\nb\\r\\n \"\xE9\n");
 }
 
 // A set goes through the record and is saved as the window saves it; one refused assignment
@@ -83,16 +119,17 @@ TEST(CommandLine, SetSavesAsTheWindowDoesOrRefusesEverything)
                                  "[Work]\nline0=LIBRARY w;\n";
     WriteFile(file, original);
     const char* const refused[][2] = {
-        {"Defaults/flat=on", "Defaults/flat takes yes or no"},
-        {"Verilog/case=u", "Verilog/case takes one of U, L, A"},
-        {"Defaults/release=1", "Defaults/release is no option of the tool"},
-        {"Library_path/path2=/b", "Library_path/path2 is no library path: path1 adds one"},
-        {"Library_path/path01=/b", "Library_path/path01 is no library path: path1 adds one"},
-        {"Library_path/path1=/a", "Library_path/path1 is already in the list"},
-        {"Work/line2=x", "Work/line2 is no line of the library: line1 adds one"},
-        {"Spice/unknown=x", "Spice/unknown is no option of the tool"},
-        {"Defaults=yes", "Defaults is not group/key"},
-        {"spice", "spice is not GROUP/KEY=VALUE"}};
+        {"Defaults/flat=on", "4 Defaults/flat takes yes or no"},
+        {"Verilog/case=u", "4 Verilog/case takes one of U, L, A"},
+        {"Verilog/supply1=v\rdd", "4 Verilog/supply1 cannot take a line end"},
+        {"Defaults/release=1", "3 Defaults/release is no option of the tool"},
+        {"Library_path/path2=/b", "3 Library_path/path2 is no library path: path1 adds one"},
+        {"Library_path/path01=/b", "3 Library_path/path01 is no library path: path1 adds one"},
+        {"Library_path/path1=/a", "4 Library_path/path1 is already in the list"},
+        {"Work/line2=x", "3 Work/line2 is no line of the library: line1 adds one"},
+        {"Spice/unknown=x", "3 Spice/unknown is no option of the tool"},
+        {"Defaults=yes", "2 Defaults=yes is not GROUP/KEY=VALUE"},
+        {"spice", "2 spice is not GROUP/KEY=VALUE"}};
     for (const auto& [assignment, why] : refused)
     {
         EXPECT_EQ(Refusal({"--set", file, "Defaults/spice=yes", assignment}),
@@ -123,4 +160,8 @@ TEST(CommandLine, SetSavesAsTheWindowDoesOrRefusesEverything)
     EXPECT_EQ(corrected.err,
               "zidovade-config: " + file + ": Use global net turned off: Supply 0 is empty\n");
     EXPECT_EQ(Command({"--get", file, "Verilog/global_net_as_supply"}).out, "no\n");
+    const FailingWrites full;
+    EXPECT_EQ(Refusal({"--set", file, "Defaults/flat=no"})
+                  .rfind("5 " + file + " could not be saved: ", 0),
+              0u);
 }

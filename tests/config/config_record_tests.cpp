@@ -32,14 +32,18 @@ TEST(ConfigRecord, LibraryLinesKeepByteOrderOfNamesAndLineOrderWithin)
 TEST(TextConversion, ShowsEveryByteAndKeepsEveryByteOnTheIniSide)
 {
     EXPECT_EQ(ToWx(std::string("a\0b", 3)), wxString(L"a\0b", 3));
+    for (const char* bytes : {"\xF4\x90\x80\x80", "\xED\xA0\x80"}) // past U+10FFFF, a surrogate
+        EXPECT_EQ(ToWx(bytes), wxString(bytes, wxConvISO8859_1));
     std::string all(255, '\0'); // every byte but the one that ends a C text
     std::iota(all.begin(), all.end(), '\1');
     EXPECT_EQ(IniToBytes(BytesToIni(all)), all);
     // A character from outside the file (an expanded variable) arrives as UTF-8.
     EXPECT_EQ(IniToBytes(wxString(L"\u00E9 \u03A9 \u00E9")), "\xE9 \xCE\xA9 \xE9");
-    // A file name's stray bytes, as wx holds them, read as Latin-1; real text stays as it is.
-    EXPECT_EQ(ShownPath(wxString::FromUTF8("/\xF4\x80\x83\xA9/\xF4\x80\x80\x41/\xC3\xA9")),
-              wxString::FromUTF8("/\xC3\xA9/\xF4\x80\x80\x41/\xC3\xA9"));
+    // A file name's stray bytes, as wx holds them, read as Latin-1, a code GTK reads past the
+    // last character as none; real text stays as it is.
+    const wxString e = wxUniChar(0xE9);
+    EXPECT_EQ(ShownPath("/" + wxString(wxUniChar(0x1000E9)) + "/" + wxUniChar(0x110000) + "/" + e),
+              "/" + e + "/" + wxUniChar(0xFFFD) + "/" + e);
 }
 
 // A rule corrects only the option that cannot hold, and says why; a record that holds together,

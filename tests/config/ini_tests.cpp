@@ -1,9 +1,12 @@
 #include "config/config_record.h"
 #include "config/ini_file.h"
+#include "config/text_conv.h"
 #include "tests/config/library_print.h"
 #include "tests/ini_class.h"
 
 #include <gtest/gtest.h>
+
+#include <wx/confbase.h>
 
 #include <algorithm>
 #include <clocale>
@@ -103,6 +106,11 @@ TEST(IniFormat, ValueFormsReadAsTheFormatSays)
     for (const auto& [file, written] : cases)
         EXPECT_NE(FormatIni(Read(file)).find(std::string("\n") + written + "\n"), std::string::npos)
             << file;
+    const wxLogNull quiet; // the class tells of a missing bracket
+    for (const char* value :
+         {"$", "$$x", "${", "$(ZIDOVADE_LIB", "${ZIDOVADE_LIB)", "$(ZIDOVADE_UNSET)",
+          "${ZIDOVADE_YES}}", "\\$ZIDOVADE_LIB\\%\\x\\", "$ZIDOVADE_LIB\xE9", "$\xE9t\xE9_1"})
+        EXPECT_EQ(ExpandEnvVars(value), IniToBytes(wxExpandEnvVars(BytesToIni(value)))) << value;
 }
 
 // Numbered keys come first by number (of any length, without leading zeros), then the other keys
@@ -205,7 +213,11 @@ TEST(IniFormat, BytesThatCannotBeTextAreTold)
         {be + std::string("\0a\xDC\0", 4), "text that is not UTF-16 on line 1"},     // a low half
         {le + std::string("a\0b", 3), "text that is not UTF-16 on line 1"},          // cut short
         {le + std::string("=\0\x3D\xD8\x00\xDE", 6), ""},                            // a whole pair
-        {"[Defaults]\n" + std::string(10'000'000, 'x') + "\njunk\n[Unknown]\nr\xE9v=1\n", ""}};
+        {"[Defaults]\n" + std::string(10'000'000, 'x') + "\njunk\n[Unknown]\nr\xE9v=1\n", ""},
+        // The class would put the keys below into the group before.
+        {"[Library_path]\npath0=/a\n[Spice\nadd_unit=yes\n",
+         "a group header without its ] on line 3"},
+        {"[A]\r\nline0=x\r\n [B\\]", "a group header without its ] on line 3"}};
     for (const auto& [file, fault] : files)
     {
         R record;

@@ -115,6 +115,13 @@ TEST_F(LibraryEditor, SaveStoresTheRowsUnderTheNameTyped)
     Use(ID_SAVE_LIBRARY);
     EXPECT_EQ(Lines(Rec().library_definitions), "Caf\xe9:-- d\xe9j\xe0|Caf\xe9:-- \u00e9t\u00e9|"
                                                 "Work:LIBRARY work;|Work:USE work.all;|");
+
+    // The tree shows a long name's beginning, the editor the whole name.
+    const std::string longName(1000, 'L');
+    Rec().AddLibraryLine(longName, "x");
+    m_frame->BuildOptionTree();
+    SelectNode(std::string(300, 'L') + wxString::FromUTF8("\u2026"));
+    EXPECT_EQ(Editor(), longName + ":x|");
 }
 
 // A name the file could not give back as the same library is refused, and nothing changes.

@@ -119,31 +119,48 @@ TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGene
     EXPECT_EQ(alone, 0) << "without a display; raw wait status, none: it did not end";
     EXPECT_EQ(ReadFile(file), CONFIG);
 
-    for (const int scale : {1, 2})
+    // Names that GTK reads as no character and a value whose expansion once took minutes: the
+    // window opens all the same.
+    struct Case
     {
-        WriteFile(file, CONFIG);
-        const std::string env = "GDK_SCALE=" + std::to_string(scale);
-        const auto click =
-            ClickTool(display.get(), scale == 1 ? COMMAND_BAR_PIXELS[6] : COMMAND_BAR_PIXELS_2X[6],
-                      24 * scale);
-        EXPECT_EQ(RunToEnd({"env", env.c_str(), PROGRAM, file.c_str()}, click), 0)
-            << env << ": raw wait status; none: did not end";
-        EXPECT_EQ(IniClass(ReadFile(file))->Read("/Defaults/generate", "-"), "yes") << env;
+        std::string name;
+        std::string content;
+        int scale;
+    };
+    const std::string dollars = "[Defaults]\nbackup_extension=" + std::string(1 << 20, '$') + "\n";
+    for (const Case& run :
+         {Case{"netlist\xe9.ini", CONFIG, 1}, Case{"netlist\xe9.ini", CONFIG, 2},
+          Case{"\xf4\x90\x80\x80.ini", CONFIG, 1}, Case{"\xf8\x88\x80\x80\x80.ini", CONFIG, 1},
+          Case{"dollars.ini", dollars, 1}})
+    {
+        const std::string path = dir / run.name;
+        WriteFile(path, run.content);
+        const std::string env = "GDK_SCALE=" + std::to_string(run.scale);
+        const auto click = ClickTool(
+            display.get(), run.scale == 1 ? COMMAND_BAR_PIXELS[6] : COMMAND_BAR_PIXELS_2X[6],
+            24 * run.scale);
+        EXPECT_EQ(RunToEnd({"env", env.c_str(), PROGRAM, path.c_str()}, click), 0)
+            << testing::PrintToString(run.name) << " " << env
+            << ": raw wait status; none: did not end";
+        EXPECT_EQ(IniClass(ReadFile(path))->Read("/Defaults/generate", "-"), "yes") << env;
     }
 }
 
 } // namespace
 
-// Scripts and CI have no display: the commands run without one, and a file named like an option
-// is still a path after "--".
+// Scripts and CI have no display: the commands run without one, a file named like an option is
+// still a path after "--" and the window's file without, and a name that is not UTF-8 names the
+// same file as in the window.
 TEST(HandOff, CommandsRunWithoutADisplay)
 {
     const ScratchFolder dir;
     WriteFile(dir / "-c.ini", CONFIG);
+    WriteFile(dir / "x\xe9.ini", CONFIG);
+    WriteFile(dir / "x\xc3\xa9.ini", CONFIG); // the same name read as Latin-1
     const auto run = [&](const std::string& args)
     {
         const std::string command = "cd '" + dir.Path().string() + "' && env -u DISPLAY '" +
-                                    PROGRAM + "' " + args + " 2>&1; echo status $?";
+                                    PROGRAM + "' 2>&1 " + args + "; echo status $?";
         const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
         std::string output;
         for (int c; pipe && (c = fgetc(pipe.get())) != EOF;)
@@ -152,7 +169,15 @@ TEST(HandOff, CommandsRunWithoutADisplay)
     };
     EXPECT_EQ(run("--set -- -c.ini Spice/add_unit=yes"), "status 0\n");
     EXPECT_EQ(run("--get -- -c.ini Spice/add_unit"), "yes\nstatus 0\n");
-    // A refusal reaches the caller as the command tells it.
-    EXPECT_EQ(run("-c.ini"), "zidovade-config: unknown option -c.ini; --help tells the commands\n"
-                             "status 2\n");
+    EXPECT_EQ(run("--set x\xe9.ini Spice/add_unit=yes"), "status 0\n");
+    EXPECT_EQ(run("--get x\xe9.ini Spice/add_unit") + run("--get x\xc3\xa9.ini Spice/add_unit"),
+              "yes\nstatus 0\nno\nstatus 0\n");
+    // A refusal or a failure reaches the caller as the command tells it.
+    EXPECT_EQ(run("--c.ini"), "zidovade-config: unknown option --c.ini; --help tells the commands\n"
+                              "status 2\n");
+    EXPECT_EQ(run("--list -- -c.ini >/dev/full"),
+              "zidovade-config: the output could not be written: No space left on device\n"
+              "status 5\n");
+    const std::string window = run("-c.ini"); // no display: the window's status is 0 all the same
+    EXPECT_EQ(window.substr(window.size() - 9), "status 0\n") << window;
 }
