@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 
 #include <wx/log.h>
+#include <wx/translation.h>
 #include <wx/wfstream.h>
 
 #include <cerrno>
@@ -148,7 +149,7 @@ bool ReadFileBytes(const wxString& path, std::string& bytes, wxString& reason)
     if (!native.empty() && stat(native.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
         !S_ISDIR(info.st_mode))
     {
-        reason = "not a regular file";
+        reason = _("not a regular file");
         return false;
     }
     errno = 0;
@@ -205,7 +206,7 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes, wxStrin
         }
         if (!S_ISREG(old.st_mode))
         {
-            reason = "not a regular file";
+            reason = _("not a regular file");
             return false;
         }
         // A write-protected file is refused, as it would be by writing into it in place.

@@ -7,6 +7,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/strconv.h>
+#include <wx/translation.h>
 
 namespace
 {
@@ -80,12 +81,12 @@ wxString DecodeText(std::string_view& text, std::string& converted)
         converted = Utf16ToUtf8(text.substr(0, valid), little);
         text = converted;
         if (!whole)
-            fault =
-                wxString::Format("text that is not UTF-16 on line %zu", LineOf(text, text.size()));
+            fault = wxString::Format(_("text that is not UTF-16 on line %zu"),
+                                     LineOf(text, text.size()));
     }
     const size_t nul = text.find('\0');
     if (fault.empty() && nul != std::string::npos)
-        fault = wxString::Format("a NUL byte on line %zu", LineOf(text, nul));
+        fault = wxString::Format(_("a NUL byte on line %zu"), LineOf(text, nul));
     return fault;
 }
 
@@ -118,7 +119,7 @@ wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record, bool withG
         return fault;
     const IniText ini(text);
     if (const size_t line = ini.UnclosedHeader())
-        return wxString::Format("a group header without its ] on line %zu", line);
+        return wxString::Format(_("a group header without its ] on line %zu"), line);
     record.ReadIni(ini, withGenerate);
     return fault;
 }
