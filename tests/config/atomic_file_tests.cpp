@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 // order.
 static std::optional<std::string> g_calls;
 static bool g_syncFails = false; // as on a disk that loses the written data
+static int g_interruptions = 0;  // writes that a signal interrupts before they write anything
 
 static void Record(const char* call, const std::string& path)
 {
@@ -39,6 +40,16 @@ extern "C" int fsync(int fd)
     static const auto real = reinterpret_cast<decltype(&fsync)>(dlsym(RTLD_NEXT, "fsync"));
     errno = g_syncFails ? EIO : errno;
     return g_syncFails ? -1 : real(fd);
+}
+
+extern "C" ssize_t write(int fd, const void* data, size_t size)
+{
+    static const auto real = reinterpret_cast<decltype(&write)>(dlsym(RTLD_NEXT, "write"));
+    if (g_interruptions == 0)
+        return real(fd, data, size);
+    --g_interruptions;
+    errno = EINTR;
+    return -1;
 }
 
 extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept
@@ -103,7 +114,10 @@ TEST(AtomicFile, ReadsEveryByteAndReplacesThroughLinksKeepingTheModeSyncingFileT
     g_calls.emplace();
     for (const std::string& name : {dir / "new.ini", dir / "config.ini", dir / "link.ini",
                                     dir / "dangling.ini", dir / "linked.ini", longName})
+    {
+        g_interruptions = 2; // a signal's: the write is tried again
         EXPECT_TRUE(WriteFileAtomically(name, NEW_BYTES, reason)) << name << ": " << reason;
+    }
     const std::string calls = *std::exchange(g_calls, std::nullopt);
     struct stat info = {};
     EXPECT_TRUE(stat((dir / "config.ini").c_str(), &info) == 0 &&

@@ -120,16 +120,17 @@ TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGene
     EXPECT_EQ(ReadFile(file), CONFIG);
 
     // Names that GTK reads as no character and a value whose expansion once took minutes: the
-    // window opens all the same.
+    // window opens all the same; after "--" the file is the argument that follows.
     struct Case
     {
         std::string name;
         std::string content;
         int scale;
+        bool afterDashes = false;
     };
     const std::string dollars = "[Defaults]\nbackup_extension=" + std::string(1 << 20, '$') + "\n";
     for (const Case& run :
-         {Case{"netlist\xe9.ini", CONFIG, 1}, Case{"netlist\xe9.ini", CONFIG, 2},
+         {Case{"netlist\xe9.ini", CONFIG, 1, true}, Case{"netlist\xe9.ini", CONFIG, 2},
           Case{"\xf4\x90\x80\x80.ini", CONFIG, 1}, Case{"\xf8\x88\x80\x80\x80.ini", CONFIG, 1},
           Case{"dollars.ini", dollars, 1}})
     {
@@ -139,9 +140,12 @@ TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGene
         const auto click = ClickTool(
             display.get(), run.scale == 1 ? COMMAND_BAR_PIXELS[6] : COMMAND_BAR_PIXELS_2X[6],
             24 * run.scale);
-        EXPECT_EQ(RunToEnd({"env", env.c_str(), PROGRAM, path.c_str()}, click), 0)
-            << testing::PrintToString(run.name) << " " << env
-            << ": raw wait status; none: did not end";
+        std::vector<const char*> command = {"env", env.c_str(), PROGRAM};
+        if (run.afterDashes)
+            command.push_back("--");
+        command.push_back(path.c_str());
+        EXPECT_EQ(RunToEnd(command, click), 0) << testing::PrintToString(run.name) << " " << env
+                                               << ": raw wait status; none: did not end";
         EXPECT_EQ(IniClass(ReadFile(path))->Read("/Defaults/generate", "-"), "yes") << env;
     }
 }
