@@ -2,6 +2,8 @@
 
 #include "atomic_file.h"
 #include "config_record.h"
+#include "file_lock.h"
+#include "file_sync.h"
 #include "ini_file.h"
 #include "ini_text.h"
 #include "named_options.h"
@@ -33,9 +35,9 @@ void Usage(std::ostream& out)
 }
 
 // The record as the window reads the file; a script reading it may ask for the generate flag.
-bool Load(const std::string& file, ConfigRecord& record, bool withGenerate, std::ostream& err)
+bool Load(const std::string& file, ConfigRecord& record, bool withGenerate, std::ostream& err,
+          std::string& bytes)
 {
-    std::string bytes;
     wxString reason;
     const wxString path = PathToWx(file);
     if (ReadFileBytes(path, bytes, reason))
@@ -93,8 +95,15 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
 
     wxLogNull quiet;
     ConfigRecord record;
-    if (!Load(rest[0], record, !set, err))
+    // A setter holds the folder's lock from its read to its write: concurrent setters of one file
+    // then each see the others' changes.
+    FolderLock lock(PathToWx(rest[0]));
+    if (set)
+        lock.Lock();
+    FileSnapshot loaded{true, rest[0], {}, {}};
+    if (!Load(rest[0], record, !set, err, loaded.bytes))
         return 2;
+    loaded.record = record;
     if (list || get)
     {
         const IniNameFold fold; // names match as in the file
@@ -119,8 +128,16 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
         if (!why.empty())
             return Refuse(err, name + " " + why);
     }
-    wxString reason;
-    if (!WriteFileAtomically(PathToWx(rest[0]), FormatIni(record), reason))
-        return Refuse(err, rest[0] + " could not be saved: " + reason.utf8_string());
+    // Only a writer that takes no lock can have changed the file since: the command's values win.
+    const auto commandWins = [&](const std::vector<OptionConflict>& conflicts)
+    {
+        for (const OptionConflict& conflict : conflicts)
+            err << PROGRAM << ": " << conflict.name << " was changed to " << conflict.disk
+                << " meanwhile; set to " << conflict.mine << "\n";
+        return ConflictAnswer::KeepMine;
+    };
+    const SaveOutcome saved = SaveConfigFile(PathToWx(rest[0]), record, loaded, commandWins, &lock);
+    if (!saved.written)
+        return Refuse(err, rest[0] + " could not be saved: " + saved.reason.utf8_string());
     return 0;
 }

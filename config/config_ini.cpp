@@ -285,6 +285,8 @@ wxString NumberedKey(const char* prefix, size_t number)
 
 } // namespace
 
+std::string ExpandIniValue(std::string_view value) { return Expanded(value); }
+
 void ConfigRecord::WriteIni(wxConfigBase& ini) const
 {
     if (!library_paths.empty())
@@ -453,6 +455,20 @@ std::string SetOption(ConfigRecord& record, const std::string& name, const std::
         return "is no option of the tool, nor a name a library can have";
     record.AddLibraryLine(library, value);
     return "";
+}
+
+std::vector<OptionKey> OptionKeys()
+{
+    std::vector<OptionKey> keys;
+    for (const Group& group : Groups())
+        for (const Key& key : group.keys)
+            keys.push_back({group.path + 1, key.name, key.field});
+    return keys;
+}
+
+std::optional<std::string> FieldText(const ConfigRecord& record, RecordField field)
+{
+    return KeyText(Key{"", field, nullptr}, record);
 }
 
 const char* KeyOf(RecordField field)

@@ -115,3 +115,8 @@ wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record, bool withG
     record.ReadIni(IniText(text), withGenerate);
     return fault;
 }
+
+wxString DecodeIniText(std::string_view& text, std::string& converted)
+{
+    return DecodeText(text, converted);
+}

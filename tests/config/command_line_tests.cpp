@@ -113,5 +113,7 @@ TEST(CommandLine, SetSavesAsTheWindowDoesOrRefusesEverything)
     expected.library_paths = {"/z", "/b"};
     expected.library_definitions = {
         {"New lib", "x"}, {"Work", "LIBRARY v;"}, {"Work", "USE v.all;"}};
-    EXPECT_EQ(ReadFile(file), FormatIni(expected));
+    ConfigRecord saved; // in place: the order is the file's
+    ReadIniBytes(ReadFile(file), saved, true);
+    EXPECT_EQ(FormatIni(saved), FormatIni(expected));
 }

@@ -174,13 +174,15 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
     EXPECT_EQ(wxPendingDelete.Member(m_frame), !c.holds);
     if (!c.file) // a removed file is not made again either
         EXPECT_EQ(ReadFile(m_dir / "first.ini"), c.state & GONE ? "" : HAND_WRITTEN);
-    else // rewritten from the record: with the change, or with the file's values after No
+    else // edited in place: with the change, or with the file's values after No
     {
-        const auto file = IniClass(ReadFile(m_dir / "first.ini"));
+        const std::string bytes = ReadFile(m_dir / "first.ini");
+        const auto file = IniClass(bytes);
         EXPECT_EQ("generate=" + file->Read("/Defaults/generate", "-") +
                       " flat_busses=" + file->Read("/Defaults/flat_busses", "-"),
                   c.file);
-        EXPECT_FALSE(file->HasEntry("/Defaults/unknown_key"));
+        EXPECT_EQ(bytes.rfind("; kept by hand\r\n[Defaults]\r\nspice=yes\r\n", 0), 0u) << bytes;
+        EXPECT_TRUE(file->HasEntry("/Defaults/unknown_key") && file->HasEntry("/Foreign/x"));
     }
     if (!c.holds)
         return;
@@ -193,7 +195,11 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
         EXPECT_EQ(Rec().saved, !(c.state & CHANGED) || c.file);
     }
     else // the changes stay for another try, or a new record
-        EXPECT_EQ(Held(Rec()), Held(c.holds == std::string("first.ini") ? before : ConfigRecord()));
+    {
+        ConfigRecord held = c.holds == std::string("first.ini") ? before : ConfigRecord();
+        held.saved = held.saved || c.file;
+        EXPECT_EQ(Held(Rec()), Held(held));
+    }
 }
 
 constexpr int NEW = ID_TOOL_NEW, OPEN = ID_TOOL_OPEN, GENERATE = ID_TOOL_GENERATE, CLOSE = 0;
@@ -225,6 +231,8 @@ const Case CASES[] = {
     // Without its file Generate only closes the window, with the close button's question.
     {"GenerateNoFileCloseNo", GENERATE, CHANGED | GONE, {"close:no"}, NO_FILE, nullptr, nullptr},
     {"GenerateNoPath", GENERATE, CHANGED | NO_PATH, {}, NO_FILE, nullptr, "first.ini"},
+    // A file removed meanwhile is written anew, with what was loaded of it.
+    {"SaveGone", ID_TOOL_SAVE, CHANGED | GONE, {}, "Configuration saved anew: the file had been removed", "generate=no flat_busses=yes", "first.ini"},
     {"CloseUnchanged", CLOSE, FLAG, {}, "-", nullptr, nullptr},
     {"CloseChangedYes", CLOSE, CHANGED, {"close:yes"}, SAVED, "generate=no flat_busses=yes", nullptr},
     {"CloseChangedYesFlagSet", CLOSE, CHANGED | FLAG, {"close:yes"}, SAVED, "generate=yes flat_busses=yes", nullptr},
@@ -255,7 +263,9 @@ TEST_F(FileTest, SaveAsNamesTheFileThatSaveWrites)
     EXPECT_EQ(StatusText(), SAVED);
     Rec().flat = true, Rec().saved = false;
     Run(ID_TOOL_SAVE, {});
-    EXPECT_EQ(ReadFile(m_dir / "new.ini"), FormatIni(Rec())); // with flat=yes
+    const std::string written = ReadFile(m_dir / "new.ini"); // what Save keeps, with flat=yes
+    EXPECT_EQ(written.rfind("; kept by hand\r\n", 0), 0u);
+    EXPECT_EQ(IniClass(written)->Read("/Defaults/flat", "-"), "yes");
     EXPECT_EQ(ReadFile(m_dir / "first.ini"), HAND_WRITTEN);
     EXPECT_EQ(Rec().config_name, "first.ini");
 }
