@@ -1,6 +1,7 @@
 // Any bytes as a load reads them, then what a save of that record writes, read again; and the
 // tool's reader against the INI class, which must see the same groups, entries and values.
 #include "config/config_record.h"
+#include "config/ini_document.h"
 #include "config/ini_file.h"
 #include "tests/ini_class.h"
 
@@ -147,5 +148,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string rewritten = FormatIni(second);
     if (rewritten != written)
         Fail("the saved file does not read back as itself", written + "\n----\n" + rewritten);
+
+    // Saved in place after a change, the file reads as the record saved from scratch does.
+    R changed = first;
+    changed.flat = !changed.flat;
+    changed.library_paths.push_back("/new");
+    if (!changed.library_definitions.empty())
+        changed.RemoveLibrary(changed.library_definitions.back().name);
+    const std::string edited = WriteInPlace(bytes, first, changed);
+    R inPlace, meant;
+    if (!ReadIniBytes(edited, inPlace).empty())
+        Fail("the file saved in place is refused", edited);
+    ReadIniBytes(FormatIni(changed), meant);
+    if (FormatIni(inPlace) != FormatIni(meant))
+        Fail("the file saved in place does not read back as the record", edited);
     return 0;
 }

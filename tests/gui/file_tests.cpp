@@ -2,6 +2,7 @@
 // order through wx's modal test hook, then the files, the status bar and the window looked at.
 #include "tests/gui/gui_test.h"
 
+#include "app/config_tool.h"
 #include "config/ini_file.h"
 #include "tests/ini_class.h"
 #include "tests/test_files.h"
@@ -9,6 +10,7 @@
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/statusbr.h>
 #include <wx/textdlg.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
@@ -268,6 +270,55 @@ TEST_F(FileTest, SaveAsNamesTheFileThatSaveWrites)
     EXPECT_EQ(IniClass(written)->Read("/Defaults/flat", "-"), "yes");
     EXPECT_EQ(ReadFile(m_dir / "first.ini"), HAND_WRITTEN);
     EXPECT_EQ(Rec().config_name, "first.ini");
+}
+
+// Two windows on one file: each save keeps what the other saved; a window made active again reads
+// a changed file again, or, holding unsaved changes, says that it will keep them; where both
+// changed one option the question lists it, and No takes the file's value.
+TEST_F(FileTest, TwoWindowsOnOneFileKeepEachOthersChanges)
+{
+    ConfigFrame* other = OpenMainWindow();
+    ASSERT_TRUE(other->LoadConfig(m_dir / "first.ini"));
+    Use(ID_FLATTEN_BUSSES, "1");
+    Run(ID_TOOL_SAVE, {});
+    EXPECT_EQ(StatusText(), SAVED);
+    other->Config().flat = true, other->Config().saved = false;
+    wxActivateEvent back(wxEVT_ACTIVATE, true, other->GetId());
+    other->ProcessWindowEvent(back);
+    EXPECT_EQ(other->GetStatusBar()->GetStatusText(),
+              "The file was changed by another program: its changes will be kept at the next save");
+    ASSERT_TRUE(other->SaveConfig());
+    EXPECT_EQ(other->GetStatusBar()->GetStatusText(),
+              "Configuration saved; the changes another program made to it were kept");
+    EXPECT_TRUE(other->Config().flat_busses) << "the window shows what it saved";
+    const auto file = IniClass(ReadFile(m_dir / "first.ini"));
+    EXPECT_EQ(file->Read("/Defaults/flat", "-") + file->Read("/Defaults/flat_busses", "-"),
+              "yesyes");
+
+    m_frame->ProcessWindowEvent(back); // no unsaved change: read again
+    EXPECT_EQ(StatusText(), "The file was changed by another program: read again");
+    EXPECT_TRUE(Rec().flat);
+
+    Rec().case_ = 'U', Rec().saved = false;
+    other->Config().case_ = 'A';
+    ASSERT_TRUE(other->SaveConfig());
+    struct Conflict : wxModalExpectation
+    {
+        int Invoke(wxDialog* dialog) const override
+        {
+            auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+            EXPECT_TRUE(box && box->GetExtendedMessage() ==
+                                   "Verilog/case: \"A\" in the file, \"U\" here\n");
+            return wxID_NO;
+        }
+        wxString GetDefaultDescription() const override { return "the conflict question"; }
+    } takeTheFiles;
+    FailingModalHook hook(__FILE__, __LINE__, __func__);
+    hook.AddExpectation(takeTheFiles);
+    EXPECT_TRUE(m_frame->SaveConfig());
+    hook.CheckUnmetExpectations();
+    EXPECT_EQ(Rec().case_, 'A');
+    other->Destroy();
 }
 
 // The file tools' keys reach the same commands, from wherever the focus is. Ctrl+F, and F3 before
