@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 
 namespace
@@ -98,17 +99,13 @@ std::vector<OptionConflict> MergeChanges(const ConfigRecord& baseline, const Con
         const auto found = libraries.find(name);
         return found == libraries.end() ? Lines() : Lines(found->second);
     };
-    std::map<std::string, bool> names;
+    std::set<std::string> names;
     for (const auto& libraries : {before, now})
         for (const auto& entry : libraries)
-            names[entry.first] = true;
-    for (const auto& [name, unused] : names)
-    {
-        (void)unused;
-        Lines& target = merged[name];
-        MergeOne<Lines>(name, lookup(before, name), lookup(now, name), target, takeDisk, conflicts,
-                        Joined);
-    }
+            names.insert(entry.first);
+    for (const std::string& name : names)
+        MergeOne<Lines>(name, lookup(before, name), lookup(now, name), merged[name], takeDisk,
+                        conflicts, Joined);
     disk.library_definitions.clear();
     for (const auto& [name, lines] : merged)
         if (lines)

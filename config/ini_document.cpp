@@ -5,10 +5,12 @@
 #include "ini_text.h"
 #include "named_options.h"
 
+#include <wx/log.h>
 #include <wx/string.h>
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
@@ -115,6 +117,7 @@ std::unordered_map<std::string, std::vector<std::string>> Libraries(const Config
 std::string WriteInPlace(std::string_view file, const ConfigRecord& fileRecord,
                          const ConfigRecord& record)
 {
+    wxLogNull quiet; // a variable's missing bracket is no news to the user
     const std::string fresh = FormatIni(record);
     std::string_view text = file;
     std::string converted;
@@ -139,19 +142,21 @@ std::string WriteInPlace(std::string_view file, const ConfigRecord& fileRecord,
     // the first line).
     std::vector<const std::string_view*> replaced(old.lines.size(), nullptr);
     std::vector<bool> dropped(old.lines.size(), false);
-    std::vector<std::vector<std::string_view>> added(old.lines.size() + 1);
+    // A group's own new keys come before the new groups that follow it at the same place.
+    std::vector<std::vector<std::string_view>> added(old.lines.size() + 1),
+        addedGroups(old.lines.size() + 1);
 
     std::unordered_map<std::string, RecordField> fields; // of the groups of options, by group/key
-    std::unordered_map<std::string, bool> owned, fixedGroups;
+    std::unordered_set<std::string> owned, fixedGroups;
     for (const OptionKey& key : OptionKeys())
     {
-        fixedGroups[fold.Key(key.group)] = true;
+        fixedGroups.insert(fold.Key(key.group));
         const std::string name = fold.Key(key.group) + "/" + fold.Key(key.key);
-        owned[name] = true;
+        owned.insert(name);
         if (std::string_view(key.key) != "generate") // the command's, never read by the window
             fields.emplace(name, key.field);
     }
-    owned[fold.Key("Defaults") + "/" + fold.Key("release")] = true;
+    owned.insert(fold.Key("Defaults") + "/" + fold.Key("release"));
     const auto oldLibraries = Libraries(fileRecord, fold), newLibraries = Libraries(record, fold);
     const std::string pathGroup = fold.Key(PATH_GROUP);
 
@@ -174,60 +179,51 @@ std::string WriteInPlace(std::string_view file, const ConfigRecord& fileRecord,
                     }
             }
             for (const size_t line : wanted.lines)
-                added[slot].push_back(want.lines[line].line.text);
+                addedGroups[slot].push_back(want.lines[line].line.text);
             continue;
         }
 
+        // A list's entries are the record's list in order; a list that did not change keeps its
+        // lines whatever their keys.
         const bool fixed = fixedGroups.count(folded) != 0;
-        bool listChanged = false;
+        const std::vector<std::string>* list = nullptr;
         if (!fixed)
         {
-            if (folded == pathGroup)
-                listChanged = fileRecord.library_paths != record.library_paths;
-            else
-            {
-                const auto before = oldLibraries.find(folded), now = newLibraries.find(folded);
-                listChanged = before == oldLibraries.end() || now == newLibraries.end() ||
-                              before->second != now->second;
-            }
-            if (!listChanged)
+            const auto before = oldLibraries.find(folded), now = newLibraries.find(folded);
+            list = folded == pathGroup         ? &record.library_paths
+                   : now == newLibraries.end() ? nullptr
+                                               : &now->second;
+            const std::vector<std::string>* was = folded == pathGroup ? &fileRecord.library_paths
+                                                  : before == oldLibraries.end() ? nullptr
+                                                                                 : &before->second;
+            if (was && list && *was == *list)
             {
                 slot = groupEnd(*group);
                 continue;
             }
         }
 
-        size_t at = groupEnd(*group);
-        bool first = true;
-        for (const std::string& key : wanted.order)
+        size_t at = groupEnd(*group); // where a missing key goes: after the key it follows
+        for (size_t k = 0; k < wanted.order.size(); ++k)
         {
+            const std::string& key = wanted.order[k];
             const size_t wantLine = wanted.entries.at(key).front();
             const auto found = group->entries.find(key);
             if (found == group->entries.end())
             {
-                // After the key it follows; the group's first key at the group's end.
-                added[first ? groupEnd(*group) : at].push_back(want.lines[wantLine].line.text);
-                if (first)
-                    at = groupEnd(*group);
-                first = false;
+                added[at].push_back(want.lines[wantLine].line.text);
                 continue;
             }
-            first = false;
             const std::vector<size_t>& lines = found->second;
             const size_t valueLine = ValueLine(old, lines);
             bool same;
-            if (fixed)
-            {
-                const auto field = fields.find(folded + "/" + key);
-                same = field != fields.end()
-                           ? std::visit([&](auto member)
-                                        { return fileRecord.*member == record.*member; },
-                                        field->second)
-                           : ValueOf(old, valueLine) == ValueOf(want, wantLine);
-            }
+            if (list)
+                same = k < list->size() && ExpandIniValue(ValueOf(old, valueLine)) == (*list)[k];
+            else if (const auto field = fields.find(folded + "/" + key); field != fields.end())
+                same = std::visit([&](auto member) { return fileRecord.*member == record.*member; },
+                                  field->second);
             else
-                same = ExpandIniValue(ValueOf(old, valueLine)) ==
-                       ExpandIniValue(ValueOf(want, wantLine));
+                same = ValueOf(old, valueLine) == ValueOf(want, wantLine);
             at = *std::max_element(lines.begin(), lines.end()) + 1;
             if (same)
                 continue;
@@ -273,15 +269,16 @@ std::string WriteInPlace(std::string_view file, const ConfigRecord& fileRecord,
         out.append(end);
         open = end.empty();
     };
-    for (const std::string_view line : added[0])
-        write(line, lineEnd);
-    for (size_t i = 0; i < old.lines.size(); ++i)
+    for (size_t i = 0; i <= old.lines.size(); ++i)
     {
-        const IniLine& line = old.lines[i].line;
-        if (!dropped[i])
-            write(replaced[i] ? *replaced[i] : line.text, line.end);
-        for (const std::string_view more : added[i + 1])
-            write(more, lineEnd);
+        if (i > 0 && !dropped[i - 1])
+        {
+            const IniLine& line = old.lines[i - 1].line;
+            write(replaced[i - 1] ? *replaced[i - 1] : line.text, line.end);
+        }
+        for (const auto* more : {&added[i], &addedGroups[i]})
+            for (const std::string_view text : *more)
+                write(text, lineEnd);
     }
     return out;
 }

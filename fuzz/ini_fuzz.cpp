@@ -149,18 +149,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (rewritten != written)
         Fail("the saved file does not read back as itself", written + "\n----\n" + rewritten);
 
-    // Saved in place after a change, the file reads as the record saved from scratch does.
+    // Saved in place after a change, the file reads as the record.
     R changed = first;
     changed.flat = !changed.flat;
     changed.library_paths.push_back("/new");
     if (!changed.library_definitions.empty())
         changed.RemoveLibrary(changed.library_definitions.back().name);
     const std::string edited = WriteInPlace(bytes, first, changed);
-    R inPlace, meant;
+    R inPlace;
     if (!ReadIniBytes(edited, inPlace).empty())
         Fail("the file saved in place is refused", edited);
-    ReadIniBytes(FormatIni(changed), meant);
-    if (FormatIni(inPlace) != FormatIni(meant))
+    Mask(changed, inPlace);
+    if (FormatIni(inPlace) != FormatIni(changed))
         Fail("the file saved in place does not read back as the record", edited);
     return 0;
 }
