@@ -128,11 +128,12 @@ SaveConfigFile(const wxString& target, ConfigRecord& record, FileSnapshot& loade
     for (;;)
     {
         lock.Lock();
-        const wxString source = PathToWx(loaded.path);
         std::string bytes;
-        ConfigRecord disk = loaded.record, written = record;
+        // Read again only when another writer changed the file: a large record is costly to copy.
+        std::optional<ConfigRecord> disk, merged;
         if (loaded.known)
         {
+            const wxString source = PathToWx(loaded.path);
             wxString reason;
             outcome.recreated = !ReadFileBytes(source, bytes, reason) && IsGone(source);
             if (outcome.recreated)
@@ -143,47 +144,48 @@ SaveConfigFile(const wxString& target, ConfigRecord& record, FileSnapshot& loade
                 return outcome;
             }
             outcome.merged = bytes != loaded.bytes;
-            if (outcome.merged)
+        }
+        if (outcome.merged)
+        {
+            disk.emplace();
+            const wxString fault = ReadIniBytes(bytes, *disk);
+            if (!fault.empty())
             {
-                disk = ConfigRecord();
-                const wxString fault = ReadIniBytes(bytes, disk);
-                if (!fault.empty())
+                outcome.reason = wxString::Format(
+                    "another program left it unreadable (%s); Save As keeps your options", fault);
+                return outcome;
+            }
+            merged = *disk;
+            const auto conflicts =
+                MergeChanges(loaded.record, record, *merged, answer == ConflictAnswer::TakeDisk);
+            if (!conflicts.empty() && (!answer || answered != bytes))
+            {
+                lock.Unlock();
+                answer = ask(conflicts);
+                answered = bytes;
+                if (answer == ConflictAnswer::Cancel)
                 {
-                    outcome.reason = wxString::Format(
-                        "another program left it unreadable (%s); Save As keeps your options",
-                        fault);
+                    outcome.cancelled = true;
                     return outcome;
                 }
-                written = disk;
-                const auto conflicts = MergeChanges(loaded.record, record, written,
-                                                    answer == ConflictAnswer::TakeDisk);
-                if (!conflicts.empty() && (!answer || answered != bytes))
-                {
-                    lock.Unlock();
-                    answer = ask(conflicts);
-                    answered = bytes;
-                    if (answer == ConflictAnswer::Cancel)
-                    {
-                        outcome.cancelled = true;
-                        return outcome;
-                    }
-                    continue; // the file may have changed again meanwhile
-                }
-                written.file_path = record.file_path;
-                written.config_name = record.config_name;
-                written.saved = record.saved;
+                continue; // the file may have changed again meanwhile
             }
+            merged->file_path = record.file_path;
+            merged->config_name = record.config_name;
+            merged->saved = record.saved;
         }
-        const std::string out =
-            loaded.known ? WriteInPlace(bytes, disk, written) : FormatIni(written);
+        const ConfigRecord& written = merged ? *merged : record;
+        std::string out = loaded.known ? WriteInPlace(bytes, disk ? *disk : loaded.record, written)
+                                       : FormatIni(written);
         if (!WriteFileAtomically(target, out, outcome.reason))
             return outcome;
         lock.Unlock();
-        record = written;
+        if (merged)
+            record = std::move(*merged);
         loaded.known = true;
         loaded.path = WxToPath(target);
-        loaded.bytes = out;
-        loaded.record = written;
+        loaded.bytes = std::move(out);
+        loaded.record = record;
         outcome.written = true;
         return outcome;
     }

@@ -8,7 +8,6 @@
 #include <wx/log.h>
 #include <wx/string.h>
 
-#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -22,22 +21,39 @@ struct Line
 {
     IniLine line;
     size_t group = NONE; // of a header or an entry of a top group
-    std::string key;     // an entry's name, escapes undone, without its "!"
+    size_t next = NONE;  // the group's next entry of the same name
     bool immutable = false;
+};
+
+// The entries of one name in a group, from the first to the last line.
+struct Named
+{
+    size_t first = NONE;
+    size_t last = NONE;
+    bool kept = false; // the record still writes the name
 };
 
 struct Group
 {
     std::string name;
     std::vector<size_t> lines; // headers and entries, in file order
-    std::unordered_map<std::string, std::vector<size_t>> entries; // by folded name
-    std::vector<std::string> order;                               // folded names, as first seen
+    // Made only for the groups a save looks into: a list that did not change is never indexed.
+    bool indexed = false;
+    std::unordered_map<std::string, Named> entries; // by folded name
 };
+
+// An entry's name as the INI class matches it: escapes undone, without a leading "!", folded.
+std::string KeyOf(const IniLine& line, const IniNameFold& fold, bool& immutable)
+{
+    const std::string name = UnescapeIniName(line.name);
+    immutable = !name.empty() && name[0] == '!';
+    return fold.Key(std::string_view(name).substr(immutable ? 1 : 0));
+}
 
 // The file's lines, each given the top group it belongs to as the INI class groups them.
 struct Document
 {
-    explicit Document(std::string_view text, const IniNameFold& fold)
+    Document(std::string_view text, const IniNameFold& fold)
     {
         IniLineReader reader(text);
         IniLine line;
@@ -53,22 +69,11 @@ struct Document
                 current = top.empty() ? NONE : Open(std::string(top), fold);
                 item.group = current;
             }
-            else if (line.kind == IniLine::Kind::Entry && current != NONE)
-            {
+            else if (line.kind == IniLine::Kind::Entry)
                 item.group = current;
-                item.key = UnescapeIniName(line.name);
-                item.immutable = !item.key.empty() && item.key[0] == '!';
-                if (item.immutable)
-                    item.key.erase(0, 1);
-                Group& group = groups[current];
-                auto [at, added] = group.entries.try_emplace(fold.Key(item.key));
-                if (added)
-                    group.order.push_back(at->first);
-                at->second.push_back(lines.size());
-            }
             if (item.group != NONE)
                 groups[item.group].lines.push_back(lines.size());
-            lines.push_back(std::move(item));
+            lines.push_back(item);
         }
     }
 
@@ -76,39 +81,70 @@ struct Document
     {
         auto [at, added] = index.try_emplace(fold.Key(name), groups.size());
         if (added)
-            groups.push_back(Group{name, {}, {}, {}});
+            groups.push_back(Group{name, {}, false, {}});
         return at->second;
     }
 
-    const Group* Find(const std::string& folded) const
+    Group* Find(const std::string& folded)
     {
         const auto found = index.find(folded);
         return found == index.end() ? nullptr : &groups[found->second];
     }
+
+    Group& Indexed(Group& group, const IniNameFold& fold)
+    {
+        if (group.indexed)
+            return group;
+        group.indexed = true;
+        group.entries.reserve(group.lines.size());
+        for (const size_t i : group.lines)
+        {
+            Line& item = lines[i];
+            if (item.line.kind != IniLine::Kind::Entry)
+                continue;
+            Named& named = group.entries[KeyOf(item.line, fold, item.immutable)];
+            if (named.first == NONE)
+                named.first = i;
+            else
+                lines[named.last].next = i;
+            named.last = i;
+        }
+        return group;
+    }
+
+    // The line whose value the INI class reads: the first when it was marked unchangeable.
+    size_t ValueLine(const Named& named) const
+    {
+        return lines[named.first].immutable ? named.first : named.last;
+    }
+
+    std::string ValueOf(size_t line) const { return UnescapeIniValue(lines[line].line.value); }
 
     std::vector<Line> lines;
     std::vector<Group> groups;
     std::unordered_map<std::string, size_t> index; // by folded name
 };
 
-// The line whose value the INI class reads: the first when it was marked unchangeable.
-size_t ValueLine(const Document& doc, const std::vector<size_t>& lines)
+// What the entry reads as, environment variables expanded.
+bool ReadsAs(std::string_view raw, std::string_view meant)
 {
-    return doc.lines[lines.front()].immutable ? lines.front() : lines.back();
-}
-
-std::string ValueOf(const Document& doc, size_t line)
-{
-    return UnescapeIniValue(doc.lines[line].line.value);
+    if (raw.find_first_of("\\\"$") == std::string_view::npos)
+        return raw == meant;
+    return ExpandIniValue(UnescapeIniValue(raw)) == meant;
 }
 
 // Each library's lines, by its folded name.
-std::unordered_map<std::string, std::vector<std::string>> Libraries(const ConfigRecord& record,
-                                                                    const IniNameFold& fold)
+using LibraryIndex = std::unordered_map<std::string, std::vector<std::string_view>>;
+LibraryIndex Libraries(const ConfigRecord& record, const IniNameFold& fold)
 {
-    std::unordered_map<std::string, std::vector<std::string>> libraries;
-    for (const LibraryLine& entry : record.library_definitions)
-        libraries[fold.Key(entry.name)].push_back(entry.line);
+    LibraryIndex libraries;
+    ForEachLibrary(record.library_definitions,
+                   [&](const std::string& name, auto first, auto last)
+                   {
+                       std::vector<std::string_view>& lines = libraries[fold.Key(name)];
+                       for (auto entry = first; entry != last; ++entry)
+                           lines.push_back(entry->line);
+                   });
     return libraries;
 }
 
@@ -125,16 +161,16 @@ std::string WriteInPlace(std::string_view file, const ConfigRecord& fileRecord,
     const std::string_view prefix =
         converted.empty() ? file.substr(0, file.size() - text.size()) : std::string_view();
     const IniNameFold fold;
-    const Document old(text, fold);
+    Document old(text, fold);
     if (old.lines.empty())
         return fresh;
-    const Document want(fresh, fold);
+    Document want(fresh, fold);
 
-    std::string lineEnd = "\n";
+    std::string_view lineEnd = "\n";
     for (const Line& line : old.lines)
         if (!line.line.end.empty())
         {
-            lineEnd = std::string(line.line.end);
+            lineEnd = line.line.end;
             break;
         }
 
@@ -145,6 +181,11 @@ std::string WriteInPlace(std::string_view file, const ConfigRecord& fileRecord,
     // A group's own new keys come before the new groups that follow it at the same place.
     std::vector<std::vector<std::string_view>> added(old.lines.size() + 1),
         addedGroups(old.lines.size() + 1);
+    const auto dropAll = [&](const Named& named)
+    {
+        for (size_t line = named.first; line != NONE; line = old.lines[line].next)
+            dropped[line] = true;
+    };
 
     std::unordered_map<std::string, RecordField> fields; // of the groups of options, by group/key
     std::unordered_set<std::string> owned, fixedGroups;
@@ -157,7 +198,8 @@ std::string WriteInPlace(std::string_view file, const ConfigRecord& fileRecord,
             fields.emplace(name, key.field);
     }
     owned.insert(fold.Key("Defaults") + "/" + fold.Key("release"));
-    const auto oldLibraries = Libraries(fileRecord, fold), newLibraries = Libraries(record, fold);
+    const LibraryIndex oldLibraries = Libraries(fileRecord, fold),
+                       newLibraries = Libraries(record, fold);
     const std::string pathGroup = fold.Key(PATH_GROUP);
 
     const auto groupEnd = [&](const Group& group) { return group.lines.back() + 1; };
@@ -165,8 +207,8 @@ std::string WriteInPlace(std::string_view file, const ConfigRecord& fileRecord,
     for (const Group& wanted : want.groups)
     {
         const std::string folded = fold.Key(wanted.name);
-        const Group* group = old.Find(folded);
-        if (!group)
+        Group* const found = old.Find(folded);
+        if (!found)
         {
             if (slot == NONE) // the first of the writer's groups goes before any the file has
             {
@@ -186,75 +228,90 @@ std::string WriteInPlace(std::string_view file, const ConfigRecord& fileRecord,
         // A list's entries are the record's list in order; a list that did not change keeps its
         // lines whatever their keys.
         const bool fixed = fixedGroups.count(folded) != 0;
-        const std::vector<std::string>* list = nullptr;
+        std::vector<std::string_view> paths;
+        const std::vector<std::string_view>* list = nullptr;
         if (!fixed)
         {
-            const auto before = oldLibraries.find(folded), now = newLibraries.find(folded);
-            list = folded == pathGroup         ? &record.library_paths
-                   : now == newLibraries.end() ? nullptr
-                                               : &now->second;
-            const std::vector<std::string>* was = folded == pathGroup ? &fileRecord.library_paths
-                                                  : before == oldLibraries.end() ? nullptr
-                                                                                 : &before->second;
-            if (was && list && *was == *list)
+            bool same;
+            if (folded == pathGroup)
             {
-                slot = groupEnd(*group);
+                same = fileRecord.library_paths == record.library_paths;
+                if (!same)
+                    paths.assign(record.library_paths.begin(), record.library_paths.end());
+                list = &paths;
+            }
+            else
+            {
+                const auto before = oldLibraries.find(folded), now = newLibraries.find(folded);
+                list = now == newLibraries.end() ? nullptr : &now->second;
+                same = list && before != oldLibraries.end() && before->second == *list;
+            }
+            if (same)
+            {
+                slot = groupEnd(*found);
                 continue;
             }
         }
 
-        size_t at = groupEnd(*group); // where a missing key goes: after the key it follows
-        for (size_t k = 0; k < wanted.order.size(); ++k)
+        Group& group = old.Indexed(*found, fold);
+        size_t at = groupEnd(group); // where a missing key goes: after the key it follows
+        size_t k = 0;                // the entry's place in the list
+        for (const size_t wantLine : wanted.lines)
         {
-            const std::string& key = wanted.order[k];
-            const size_t wantLine = wanted.entries.at(key).front();
-            const auto found = group->entries.find(key);
-            if (found == group->entries.end())
+            const IniLine& line = want.lines[wantLine].line;
+            if (line.kind != IniLine::Kind::Entry)
+                continue;
+            bool immutable;
+            const std::string key = KeyOf(line, fold, immutable);
+            const auto there = group.entries.find(key);
+            if (there == group.entries.end())
             {
-                added[at].push_back(want.lines[wantLine].line.text);
+                added[at].push_back(line.text);
+                ++k;
                 continue;
             }
-            const std::vector<size_t>& lines = found->second;
-            const size_t valueLine = ValueLine(old, lines);
+            Named& named = there->second;
+            named.kept = true;
+            const size_t valueLine = old.ValueLine(named);
             bool same;
             if (list)
-                same = k < list->size() && ExpandIniValue(ValueOf(old, valueLine)) == (*list)[k];
+                same = k < list->size() && ReadsAs(old.lines[valueLine].line.value, (*list)[k]);
             else if (const auto field = fields.find(folded + "/" + key); field != fields.end())
                 same = std::visit([&](auto member) { return fileRecord.*member == record.*member; },
                                   field->second);
             else
-                same = ValueOf(old, valueLine) == ValueOf(want, wantLine);
-            at = *std::max_element(lines.begin(), lines.end()) + 1;
+                same = old.ValueOf(valueLine) == want.ValueOf(wantLine);
+            ++k;
+            at = named.last + 1;
             if (same)
                 continue;
-            for (const size_t line : lines)
-                dropped[line] = line != valueLine;
-            replaced[valueLine] = &want.lines[wantLine].line.text;
+            dropAll(named);
+            dropped[valueLine] = false;
+            replaced[valueLine] = &line.text;
         }
         // What the record no longer has: in a list every entry is the record's.
-        for (const std::string& key : group->order)
-            if (!wanted.entries.count(key) && (!fixed || owned.count(folded + "/" + key)))
-                for (const size_t line : group->entries.at(key))
-                    dropped[line] = true;
-        slot = groupEnd(*group);
+        for (const auto& [key, named] : group.entries)
+            if (!named.kept && (!fixed || owned.count(folded + "/" + key)))
+                dropAll(named);
+        slot = groupEnd(group);
     }
 
     // Groups the record no longer has: a library removed, the paths all gone, keys of a group
     // left empty.
-    for (const Group& group : old.groups)
+    for (Group& group : old.groups)
     {
         const std::string folded = fold.Key(group.name);
         if (want.Find(folded))
             continue;
         const bool wasList = folded == pathGroup ? !fileRecord.library_paths.empty()
                                                  : oldLibraries.count(folded) != 0;
-        for (const std::string& key : group.order)
-            if (wasList || owned.count(folded + "/" + key))
-                for (const size_t line : group.entries.at(key))
-                    dropped[line] = true;
         if (wasList)
             for (const size_t line : group.lines)
                 dropped[line] = true;
+        else
+            for (const auto& [key, named] : old.Indexed(group, fold).entries)
+                if (owned.count(folded + "/" + key))
+                    dropAll(named);
     }
 
     std::string out;

@@ -133,12 +133,13 @@ class FileTest : public FrameTest
 // The record and its file before the action.
 enum : int
 {
-    CHANGED = 1,    // an option changed since the file was loaded
-    FLAG = 2,       // Generate set the flag earlier in the record's life
-    GONE = 4,       // the file was removed after loading; the path is kept
-    NO_PATH = 8,    // no file: a save asks for a name
-    FULL_DISK = 16, // every write fails half way
-    UNREADABLE = 32 // the record's file exists and cannot be read, by root neither
+    CHANGED = 1,     // an option changed since the file was loaded
+    FLAG = 2,        // Generate set the flag earlier in the record's life
+    GONE = 4,        // the file was removed after loading; the path is kept
+    NO_PATH = 8,     // no file: a save asks for a name
+    FULL_DISK = 16,  // every write fails half way
+    UNREADABLE = 32, // the record's file exists and cannot be read, by root neither
+    FOLDER = 64      // the file was replaced by a folder after loading
 };
 
 struct Case
@@ -162,8 +163,10 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
     ConfigRecord& record = Rec(); // New and Open replace it: looked up again afterwards
     record.flat_busses = c.state & CHANGED, record.saved = !(c.state & CHANGED);
     record.generate = c.state & FLAG;
-    if (c.state & GONE)
+    if (c.state & (GONE | FOLDER))
         std::filesystem::remove(m_dir / "first.ini");
+    if (c.state & FOLDER)
+        std::filesystem::create_directory(m_dir / "first.ini");
     if (c.state & NO_PATH)
         record.file_path.clear();
     if (c.state & UNREADABLE)
@@ -174,7 +177,9 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
     EXPECT_EQ(StatusText(), wxString::Format(c.status, m_dir.Path().string()).utf8_string());
     // A window that closes asks to be destroyed at the next idle time.
     EXPECT_EQ(wxPendingDelete.Member(m_frame), !c.holds);
-    if (!c.file) // a removed file is not made again either
+    if (c.state & FOLDER)
+        EXPECT_TRUE(std::filesystem::is_directory(m_dir / "first.ini"));
+    else if (!c.file) // a removed file is not made again either
         EXPECT_EQ(ReadFile(m_dir / "first.ini"), c.state & GONE ? "" : HAND_WRITTEN);
     else // edited in place: with the change, or with the file's values after No
     {
@@ -233,7 +238,9 @@ const Case CASES[] = {
     // Without its file Generate only closes the window, with the close button's question.
     {"GenerateNoFileCloseNo", GENERATE, CHANGED | GONE, {"close:no"}, NO_FILE, nullptr, nullptr},
     {"GenerateNoPath", GENERATE, CHANGED | NO_PATH, {}, NO_FILE, nullptr, "first.ini"},
-    // A file removed meanwhile is written anew, with what was loaded of it.
+    // A file removed meanwhile is written anew, with what was loaded of it; one replaced by a
+    // folder is refused.
+    {"SaveReplacedByFolder", ID_TOOL_SAVE, CHANGED | FOLDER, {}, "Configuration %s/first.ini could not be saved: Is a directory", nullptr, "first.ini"},
     {"SaveGone", ID_TOOL_SAVE, CHANGED | GONE, {}, "Configuration saved anew: the file had been removed", "generate=no flat_busses=yes", "first.ini"},
     {"CloseUnchanged", CLOSE, FLAG, {}, "-", nullptr, nullptr},
     {"CloseChangedYes", CLOSE, CHANGED, {"close:yes"}, SAVED, "generate=no flat_busses=yes", nullptr},
