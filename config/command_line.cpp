@@ -103,7 +103,6 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
     FileSnapshot loaded{true, rest[0], {}, {}};
     if (!Load(rest[0], record, !set, err, loaded.bytes))
         return 2;
-    loaded.record = record;
     if (list || get)
     {
         const IniNameFold fold; // names match as in the file
@@ -118,6 +117,7 @@ std::optional<int> RunCommand(const std::vector<std::string>& args, std::ostream
         return list ? 0 : Refuse(err, rest[1] + " is no option of the tool");
     }
 
+    loaded.record = record;
     for (auto assignment = rest.begin() + 1; assignment != rest.end(); ++assignment)
     {
         const size_t equals = assignment->find('=');
