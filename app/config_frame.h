@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/config_record.h"
+#include "config/file_sync.h"
 #include "tree/selection_keeper.h"
 
 #include <wx/frame.h>
@@ -13,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+class wxActivateEvent;
 class wxChildFocusEvent;
 class wxCloseEvent;
 class wxFlexGridSizer;
@@ -98,6 +100,12 @@ class ConfigFrame : public wxFrame
     bool HasUnsavedChanges();
     // Stores what the library definition editor holds, then saves; false when either is refused.
     bool SaveWithLibraryEdit();
+    // Where the window and another writer changed an option to different values.
+    ConflictAnswer AskAboutConflicts(const std::vector<OptionConflict>& conflicts);
+    // Back in the window: a file changed on disk is read again, or merged at the next save.
+    void OnActivate(wxActivateEvent& event);
+    FileSnapshot m_loaded;       // the file as last read or written
+    std::string m_changeNoticed; // the bytes on disk the status bar last told of
 
     // Option tree (tree/option_tree.cpp).
     void BuildNetlistBranch(wxTreeCtrl* tree, const wxTreeItemId& parent);

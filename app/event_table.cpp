@@ -10,6 +10,7 @@
 wxBEGIN_EVENT_TABLE(ConfigFrame, wxFrame)
     EVT_MENU(ID_QUIT, ConfigFrame::OnQuit)
     EVT_CLOSE(ConfigFrame::OnCloseWindow)
+    EVT_ACTIVATE(ConfigFrame::OnActivate)
     EVT_TREE_SEL_CHANGED(wxID_ANY, ConfigFrame::OnTreeSelChanged)
     EVT_TREE_ITEM_MENU(ID_OPTION_TREE, ConfigFrame::OnTreeItemMenu)
     EVT_MENU(ID_RESET_TO_DEFAULT, ConfigFrame::OnResetToDefault)

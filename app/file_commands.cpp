@@ -50,6 +50,7 @@ bool ConfigFrame::LoadConfig(const wxString& path, const wxString& shownName)
             wxString::Format(_("Configuration %s could not be read: %s"), ShownPath(path), reason));
         return false;
     }
+    m_loaded = FileSnapshot{true, WxToPath(name.GetFullPath()), std::move(bytes), *m_config};
     m_config->file_path = WxToPath(name.GetFullPath());
     m_config->config_name = WxToPath(name.GetFullName());
     // The record now holds what the file holds, unless a rule had to correct it.
@@ -101,23 +102,81 @@ bool ConfigFrame::SaveConfig()
     }
 
     const wxString path = PathToWx(m_config->file_path);
-    wxString reason;
-    bool written = false;
-    {
-        wxLogNull quiet;
-        written = WriteFileAtomically(path, FormatIni(*m_config), reason);
-    }
-    if (!written)
+    const SaveOutcome outcome = SaveConfigFile(path, *m_config, m_loaded,
+                                               [this](const std::vector<OptionConflict>& conflicts)
+                                               { return AskAboutConflicts(conflicts); });
+    if (!outcome.written)
     {
         // A name that could not be written is not kept: the next Save asks again.
         m_config->file_path = previousPath;
-        SetStatusText(wxString::Format(_("Configuration %s could not be saved: %s"),
-                                       ShownPath(path), reason));
+        SetStatusText(outcome.cancelled
+                          ? _("Save cancelled")
+                          : wxString::Format(_("Configuration %s could not be saved: %s"),
+                                             ShownPath(path), outcome.reason));
         return false;
     }
     m_config->saved = true;
-    SetStatusText(_("Configuration saved"));
+    m_changeNoticed.clear();
+    if (outcome.merged)
+    {
+        // The record now holds the other program's changes too.
+        ResetLibraryEditor();
+        RefreshCurrentPage();
+        BuildOptionTree();
+        wxString status =
+            _("Configuration saved; the changes another program made to it were kept");
+        if (!outcome.corrected.empty())
+            status << "; " << outcome.corrected;
+        SetStatusText(status);
+    }
+    else
+        SetStatusText(outcome.recreated ? _("Configuration saved anew: the file had been removed")
+                                        : _("Configuration saved"));
     return true;
+}
+
+ConflictAnswer ConfigFrame::AskAboutConflicts(const std::vector<OptionConflict>& conflicts)
+{
+    wxString list;
+    for (const OptionConflict& conflict : conflicts)
+        list += wxString::Format(_("%s: \"%s\" in the file, \"%s\" here"), ToWx(conflict.name),
+                                 ToWx(conflict.disk), ToWx(conflict.mine)) +
+                "\n";
+    wxMessageDialog question(this,
+                             _("Another program changed options in the file that you changed too."),
+                             _("Save"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    question.SetExtendedMessage(list);
+    question.SetYesNoCancelLabels(_("Keep my values"), _("Take the file's values"), wxID_CANCEL);
+    switch (question.ShowModal())
+    {
+    case wxID_YES:
+        return ConflictAnswer::KeepMine;
+    case wxID_NO:
+        return ConflictAnswer::TakeDisk;
+    default:
+        return ConflictAnswer::Cancel;
+    }
+}
+
+void ConfigFrame::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    if (!event.GetActive() || !m_loaded.known || m_loaded.path != m_config->file_path)
+        return;
+    const wxString path = PathToWx(m_loaded.path);
+    std::string bytes;
+    wxString reason;
+    if (!ReadFileBytes(path, bytes, reason) || bytes == m_loaded.bytes || bytes == m_changeNoticed)
+        return;
+    if (m_config->saved)
+    {
+        if (LoadConfig(path))
+            SetStatusText(_("The file was changed by another program: read again"));
+        return;
+    }
+    m_changeNoticed = bytes;
+    SetStatusText(
+        _("The file was changed by another program: its changes will be kept at the next save"));
 }
 
 bool ConfigFrame::SaveConfigAs()
@@ -160,6 +219,7 @@ void ConfigFrame::OnNewConfig(wxCommandEvent&)
         return;
     m_config = std::make_unique<ConfigRecord>();
     ApplyOptionRules();
+    m_loaded = FileSnapshot();
     ResetLibraryEditor();
     RefreshCurrentPage();
     BuildOptionTree();

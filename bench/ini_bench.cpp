@@ -2,12 +2,16 @@
 // 500 libraries of 20 lines), without a display. Each side does the whole work: reading parses
 // and reads every value, writing sets the group once and writes every entry, then saves.
 // Then how reading and saving grow: each at a size and at twice it, whose ratio is 2 where the
-// work is linear.
+// work is linear; and what saving in place costs against writing the whole file from the record
+// (30,000 paths).
 //   build-rel/bench/ini_bench [ROUNDS]
 #include "bench/bench_harness.h"
 #include "bench/large_config.h"
+#include "config/atomic_file.h"
+#include "config/file_sync.h"
 #include "config/text_conv.h"
 
+#include <wx/filefn.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -100,5 +104,42 @@ int main(int argc, char** argv)
                                              {work(large, largeFile), work(small, smallFile)});
         met &= bench::Report(growth.goal, "ms", sizes[0], sizes[1], 2.5);
     }
+
+    // Save of the 30,000-path file with one option changed: in place (read again, compared,
+    // edited, written) against writing it whole from the record, each to its own file.
+    char folder[] = "/tmp/zidovade_bench.XXXXXX";
+    if (!mkdtemp(folder))
+        return 1;
+    const ConfigRecord large = bench::LargeRecord(30'000, 1'500);
+    const std::string largeBytes = FormatIni(large);
+    const wxString inPlace = wxString(folder) + "/in_place.ini",
+                   whole = wxString(folder) + "/whole.ini";
+    wxString reason;
+    const auto saves = bench::Interleave(
+        rounds, {[&]
+                 {
+                     WriteFileAtomically(inPlace, largeBytes, reason);
+                     FileSnapshot loaded{true, WxToPath(inPlace), largeBytes, large};
+                     ConfigRecord changed = large;
+                     changed.flat = !changed.flat;
+                     const auto never = [](const std::vector<OptionConflict>&)
+                     { return ConflictAnswer::Cancel; };
+                     const double start = bench::WallMs();
+                     SaveConfigFile(inPlace, changed, loaded, never);
+                     return bench::WallMs() - start;
+                 },
+                 [&]
+                 {
+                     ConfigRecord changed = large;
+                     changed.flat = !changed.flat;
+                     const double start = bench::WallMs();
+                     WriteFileAtomically(whole, FormatIni(changed), reason);
+                     return bench::WallMs() - start;
+                 }});
+    met &=
+        bench::Report("save 30,000: in place / whole from record", "ms", saves[0], saves[1], 1.2);
+    for (const wxString& file : {inPlace, whole})
+        wxRemoveFile(file);
+    wxRmdir(folder);
     return met ? 0 : 2;
 }

@@ -2,6 +2,8 @@
 
 #include "atomic_file.h"
 #include "config_record.h"
+#include "file_lock.h"
+#include "file_sync.h"
 #include "ini_file.h"
 #include "ini_text.h"
 #include "named_options.h"
@@ -93,9 +95,9 @@ void Print(std::ostream& out, const std::vector<NamedOption>& options, bool json
 }
 
 // The record as the window reads the file; a script reading it may ask for the generate flag.
-bool Load(const std::string& file, ConfigRecord& record, bool withGenerate, std::ostream& err)
+bool Load(const std::string& file, ConfigRecord& record, bool withGenerate, std::ostream& err,
+          std::string& bytes)
 {
-    std::string bytes;
     wxString reason;
     const wxString path = PathToWx(file);
     if (ReadFileBytes(path, bytes, reason))
@@ -120,7 +122,13 @@ int Run(const std::string& command, bool json, const std::vector<std::string>& r
 {
     const bool set = command == "--set";
     ConfigRecord record;
-    if (!Load(rest[0], record, !set, err))
+    // A setter holds the folder's lock from its read to its write: concurrent setters of one file
+    // then each see the others' changes.
+    FolderLock lock(PathToWx(rest[0]));
+    if (set)
+        lock.Lock();
+    FileSnapshot loaded{true, rest[0], {}, {}};
+    if (!Load(rest[0], record, !set, err, loaded.bytes))
         return COMMAND_UNREADABLE;
     if (command == "--list" || command == "--non-default")
     {
@@ -139,6 +147,7 @@ int Run(const std::string& command, bool json, const std::vector<std::string>& r
         return Refuse(err, COMMAND_NO_OPTION, rest[1] + " is no option of the tool");
     }
 
+    loaded.record = record; // as read, before any rule: the baseline
     // As in the window: the rules run after the read and after the edits, and say what they
     // corrected.
     const auto applyRules = [&]
@@ -166,10 +175,20 @@ int Run(const std::string& command, bool json, const std::vector<std::string>& r
                 name + " " + refusal.why);
     }
     applyRules();
-    wxString reason;
-    if (!WriteFileAtomically(PathToWx(rest[0]), FormatIni(record), reason))
+    // Only a writer that takes no lock can have changed the file since: the command's values win.
+    const auto commandWins = [&](const std::vector<OptionConflict>& conflicts)
+    {
+        for (const OptionConflict& conflict : conflicts)
+            err << PROGRAM << ": " << conflict.name << " was changed to " << conflict.disk
+                << " meanwhile; set to " << conflict.mine << "\n";
+        return ConflictAnswer::KeepMine;
+    };
+    const SaveOutcome saved = SaveConfigFile(PathToWx(rest[0]), record, loaded, commandWins, &lock);
+    if (!saved.written)
         return Refuse(err, COMMAND_NOT_WRITTEN,
-                      rest[0] + " could not be saved: " + reason.utf8_string());
+                      rest[0] + " could not be saved: " + saved.reason.utf8_string());
+    if (!saved.corrected.empty())
+        err << PROGRAM << ": " << rest[0] << ": " << saved.corrected.utf8_string() << "\n";
     return COMMAND_DONE;
 }
 

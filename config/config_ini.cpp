@@ -333,6 +333,8 @@ template <class Sink> void WriteRecord(const ConfigRecord& record, Sink& ini)
 
 } // namespace
 
+std::string ExpandIniValue(std::string_view value) { return Expanded(value); }
+
 void ConfigRecord::WriteIni(wxConfigBase& ini) const
 {
     ClassSink sink{ini};
@@ -482,6 +484,20 @@ SetRefusal SetOption(ConfigRecord& record, const std::string& name, const std::s
         return {SetRefusal::NoOption, "is no option of the tool, nor a name a library can have"};
     record.AddLibraryLine(library, value);
     return {};
+}
+
+std::vector<OptionKey> OptionKeys()
+{
+    std::vector<OptionKey> keys;
+    for (const Group& group : Groups())
+        for (const Key& key : group.keys)
+            keys.push_back({group.path + 1, key.name, key.field});
+    return keys;
+}
+
+std::optional<std::string> FieldText(const ConfigRecord& record, RecordField field)
+{
+    return KeyText(Key{"", field, nullptr}, record);
 }
 
 namespace

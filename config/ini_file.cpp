@@ -123,3 +123,8 @@ wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record, bool withG
     record.ReadIni(ini, withGenerate);
     return fault;
 }
+
+wxString DecodeIniText(std::string_view& text, std::string& converted)
+{
+    return DecodeText(text, converted);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class wxString;
 struct ConfigRecord;
@@ -14,6 +15,12 @@ std::string FormatIni(const ConfigRecord& record);
 // taken in part for the whole: the record is then left as it was, and the return says why and
 // where.
 wxString ReadIniBytes(const std::string& bytes, ConfigRecord& record, bool withGenerate = false);
+
+// Narrows the file's bytes to the text the INI class reads: after a byte-order mark, and a UTF-16
+// file as UTF-8 in `converted`. Returns why the bytes cannot be a configuration, or "".
+wxString DecodeIniText(std::string_view& text, std::string& converted);
+// A value as the record reads it: environment variables expanded.
+std::string ExpandIniValue(std::string_view value);
 
 // Why a library could not be saved under `name` next to the record's other libraries and read
 // back as the same library. Each library is an INI group named after it, and the INI class

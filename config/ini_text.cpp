@@ -17,8 +17,10 @@ unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
 bool NeedsUnescaping(std::string_view raw) { return raw.find('\\') != std::string_view::npos; }
 
+} // namespace
+
 // A name as the file writes it, its backslashes undone; one at the very end is dropped.
-std::string UnescapeName(std::string_view raw)
+std::string UnescapeIniName(std::string_view raw)
 {
     std::string name;
     name.reserve(raw.size());
@@ -34,7 +36,7 @@ std::string UnescapeName(std::string_view raw)
 // A value as the file writes it: in quotes when it starts with a blank or a quote, with \n, \r,
 // \t, \\ and \" for those characters. The class drops any other escape, backslash and all, and
 // every quote of a quoted value.
-std::string UnescapeValue(std::string_view raw)
+std::string UnescapeIniValue(std::string_view raw)
 {
     std::string value;
     value.reserve(raw.size());
@@ -55,6 +57,9 @@ std::string UnescapeValue(std::string_view raw)
     }
     return value;
 }
+
+namespace
+{
 
 // The parts of a group path, "." and empty parts left out and ".." taking back the part before.
 std::vector<std::string_view> PathParts(std::string_view path)
@@ -80,6 +85,12 @@ std::vector<std::string_view> PathParts(std::string_view path)
 }
 
 } // namespace
+
+std::string_view TopGroupOf(std::string_view path)
+{
+    const std::vector<std::string_view> parts = PathParts(path);
+    return parts.size() == 1 ? parts[0] : std::string_view();
+}
 
 IniNameFold::IniNameFold()
 {
@@ -128,62 +139,90 @@ const IniEntry* IniGroup::Find(std::string_view name) const
     return found == m_index.end() ? nullptr : &m_entries[found->second];
 }
 
+IniLineReader::IniLineReader(std::string_view text) : m_text(text)
+{
+    for (unsigned c = 0; c < 256; ++c)
+        m_blank[c] = std::iswspace(static_cast<wint_t>(c)) != 0;
+}
+
+bool IniLineReader::Next(IniLine& out)
+{
+    const std::string_view text = m_text;
+    if (m_start >= text.size())
+        return false;
+    const auto isBlank = [&](char c) { return m_blank[Byte(c)]; };
+    const size_t start = m_start;
+    size_t end = std::min(text.find('\n', start), text.size());
+    if (const void* cr = std::memchr(text.data() + start, '\r', end - start))
+        end = static_cast<const char*>(cr) - text.data();
+    const std::string_view line = text.substr(start, end - start);
+    m_start = std::min(text.size(), end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
+    out = IniLine{};
+    out.text = line;
+    out.end = text.substr(end, m_start - end);
+
+    size_t p = 0;
+    while (p < line.size() && isBlank(line[p]))
+        ++p;
+    if (p == line.size() || line[p] == ';' || line[p] == '#')
+        return true;
+
+    size_t q = p;
+    if (line[p] == '[')
+    {
+        // A header without its "]" is skipped; what follows the "]" is ignored.
+        while (++q < line.size() && line[q] != ']')
+            q += line[q] == '\\';
+        if (q < line.size())
+        {
+            out.kind = IniLine::Kind::Header;
+            out.name = line.substr(p + 1, q - p - 1);
+        }
+        else
+            out.kind = IniLine::Kind::UnclosedHeader;
+        return true;
+    }
+
+    while (q < line.size() && line[q] != '=')
+        q += line[q] == '\\' ? 2 : 1;
+    if (q >= line.size())
+        return true; // no "="
+    size_t nameEnd = q;
+    while (nameEnd > p && Byte(line[nameEnd - 1]) < 127 && isBlank(line[nameEnd - 1]))
+        --nameEnd;
+    size_t v = q + 1;
+    while (v < line.size() && isBlank(line[v]))
+        ++v;
+    out.kind = IniLine::Kind::Entry;
+    out.name = line.substr(p, nameEnd - p);
+    out.value = line.substr(v);
+    return true;
+}
+
 IniText::IniText(std::string_view text)
     : m_index(0, IniNameFold::Hash{&m_fold}, IniNameFold::Equal{&m_fold})
 {
-    bool blank[256];
-    for (unsigned c = 0; c < 256; ++c)
-        blank[c] = std::iswspace(static_cast<wint_t>(c)) != 0;
-    const auto isBlank = [&](char c) { return blank[Byte(c)]; };
-
+    IniLineReader reader(text);
+    IniLine line;
     size_t current = NONE; // entries outside a top group are not kept
     size_t lineNumber = 0;
-    for (size_t start = 0; start < text.size();)
+    while (reader.Next(line))
     {
         ++lineNumber;
-        size_t end = std::min(text.find('\n', start), text.size());
-        if (const void* cr = std::memchr(text.data() + start, '\r', end - start))
-            end = static_cast<const char*>(cr) - text.data();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-
-        size_t p = 0;
-        while (p < line.size() && isBlank(line[p]))
-            ++p;
-        if (p == line.size() || line[p] == ';' || line[p] == '#')
-            continue;
-
-        size_t q = p;
-        if (line[p] == '[')
-        {
-            // A header without its "]" is skipped; what follows the "]" is ignored.
-            while (++q < line.size() && line[q] != ']')
-                q += line[q] == '\\';
-            if (q < line.size())
-                current = Open(Keep(UnescapeName(line.substr(p + 1, q - p - 1))));
-            else if (m_unclosedHeader == 0)
-                m_unclosedHeader = lineNumber;
-            continue;
-        }
-
-        while (q < line.size() && line[q] != '=')
-            q += line[q] == '\\' ? 2 : 1;
-        if (q >= line.size() || current == NONE)
-            continue; // no "=", or nowhere the record reads
-        size_t nameEnd = q;
-        while (nameEnd > p && Byte(line[nameEnd - 1]) < 127 && isBlank(line[nameEnd - 1]))
-            --nameEnd;
-        const std::string_view rawName = line.substr(p, nameEnd - p);
+        if (line.kind == IniLine::Kind::Header)
+            current = Open(Keep(UnescapeIniName(line.name)));
+        else if (line.kind == IniLine::Kind::UnclosedHeader && m_unclosedHeader == 0)
+            m_unclosedHeader = lineNumber;
+        if (line.kind != IniLine::Kind::Entry || current == NONE)
+            continue; // nowhere the record reads
+        const std::string_view rawName = line.name;
         const std::string_view name =
-            NeedsUnescaping(rawName) ? Keep(UnescapeName(rawName)) : rawName;
-        size_t v = q + 1;
-        while (v < line.size() && isBlank(line[v]))
-            ++v;
-        const std::string_view rawValue = line.substr(v);
+            NeedsUnescaping(rawName) ? Keep(UnescapeIniName(rawName)) : rawName;
+        const std::string_view rawValue = line.value;
         const auto value = [&]
         {
             return NeedsUnescaping(rawValue) || (!rawValue.empty() && rawValue[0] == '"')
-                       ? Keep(UnescapeValue(rawValue))
+                       ? Keep(UnescapeIniValue(rawValue))
                        : rawValue;
         };
 

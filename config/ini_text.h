@@ -35,6 +35,42 @@ class IniNameFold
 using IniNameIndex =
     std::unordered_map<std::string_view, size_t, IniNameFold::Hash, IniNameFold::Equal>;
 
+// One line of INI text as the INI class splits and sorts it.
+struct IniLine
+{
+    enum class Kind
+    {
+        Other, // blank, comment, or a line the class skips
+        Header,
+        UnclosedHeader, // skipped by the class; a file that holds one is refused
+        Entry
+    };
+    Kind kind = Kind::Other;
+    std::string_view text;  // without its line end
+    std::string_view end;   // "\n", "\r\n", "\r", or "" at the end of the text
+    std::string_view name;  // a header's group path or an entry's name, escapes kept
+    std::string_view value; // an entry's value, escapes and quotes kept
+};
+
+// Splits INI text into its lines; the text must outlive the reader.
+class IniLineReader
+{
+  public:
+    explicit IniLineReader(std::string_view text);
+    bool Next(IniLine& line);
+
+  private:
+    std::string_view m_text;
+    size_t m_start = 0;
+    bool m_blank[256];
+};
+
+// A name or value as the file writes it, with its escapes undone.
+std::string UnescapeIniName(std::string_view raw);
+std::string UnescapeIniValue(std::string_view raw);
+// The top group a header's path names, "" for a path of subgroups or of none.
+std::string_view TopGroupOf(std::string_view path);
+
 // A name and its value as the file gives it, escapes undone; environment variables are not
 // expanded. Both are views of the text or of the reader's own copies.
 struct IniEntry

@@ -41,6 +41,18 @@ using RecordField =
     std::variant<bool ConfigRecord::*, char ConfigRecord::*, std::string ConfigRecord::*,
                  std::optional<std::string> ConfigRecord::*>;
 
+// A field and where the file holds it, for whatever must go over every option of a group.
+struct OptionKey
+{
+    const char* group; // "Defaults"
+    const char* key;
+    RecordField field;
+};
+// In the order the file holds them; the library paths and lines are not among them.
+std::vector<OptionKey> OptionKeys();
+// The field's text as the file holds it ("yes", "A", the text); none for an absent text.
+std::optional<std::string> FieldText(const ConfigRecord& record, RecordField field);
+
 // The key the file holds the field under, without its group ("flat_busses"); nullptr for a field
 // the file does not hold.
 const char* KeyOf(RecordField field);

@@ -1,6 +1,7 @@
 // Any bytes as a load reads them, then what a save of that record writes, read again; and the
 // tool's reader, expander and writer against the INI class's, which must see and make the same.
 #include "config/config_record.h"
+#include "config/ini_document.h"
 #include "config/ini_file.h"
 #include "config/text_conv.h"
 #include "tests/ini_class.h"
@@ -187,5 +188,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string rewritten = FormatIni(second);
     if (rewritten != written)
         Fail("the saved file does not read back as itself", written + "\n----\n" + rewritten);
+
+    // Saved in place after a change, the file reads as the record.
+    R changed = first;
+    changed.flat = !changed.flat;
+    changed.library_paths.push_back("/new");
+    if (!changed.library_definitions.empty())
+        changed.RemoveLibrary(changed.library_definitions.back().name);
+    const std::string edited = WriteInPlace(bytes, first, changed);
+    R inPlace;
+    if (!ReadIniBytes(edited, inPlace).empty())
+        Fail("the file saved in place is refused", edited);
+    Mask(changed, inPlace);
+    if (FormatIni(inPlace) != FormatIni(changed))
+        Fail("the file saved in place does not read back as the record", edited);
     return 0;
 }

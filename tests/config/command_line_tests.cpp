@@ -150,7 +150,9 @@ TEST(CommandLine, SetSavesAsTheWindowDoesOrRefusesEverything)
     expected.library_paths = {"/z", "/b"};
     expected.library_definitions = {
         {"New lib", "x"}, {"Work", "LIBRARY v;"}, {"Work", "USE v.all;"}};
-    EXPECT_EQ(ReadFile(file), FormatIni(expected));
+    ConfigRecord saved; // in place: the order is the file's
+    ReadIniBytes(ReadFile(file), saved, true);
+    EXPECT_EQ(FormatIni(saved), FormatIni(expected));
 
     // The rules run as in the window, after the read and after the edits, and say what they
     // corrected; --get reads the file as it is.

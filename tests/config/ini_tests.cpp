@@ -1,4 +1,5 @@
 #include "config/config_record.h"
+#include "config/ini_document.h"
 #include "config/ini_file.h"
 #include "config/text_conv.h"
 #include "tests/config/library_print.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
+#include <functional>
 #include <random>
 #include <regex>
 
@@ -23,6 +26,30 @@ R Read(const std::string& file)
     R record;
     ReadIniBytes(file, record);
     return record;
+}
+
+// The lines of a file, sorted: what two files differ by, line for line, whatever their order.
+std::vector<std::string> SortedLines(const std::string& file)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < file.size();)
+    {
+        const size_t end = std::min(file.find('\n', start), file.size());
+        lines.push_back(file.substr(start, end - start));
+        start = end + 1;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+std::string Minus(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    std::vector<std::string> rest;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(rest));
+    std::string text;
+    for (const std::string& line : rest)
+        text += line + "|";
+    return text;
 }
 
 const std::string RELEASE_LINE = std::string("release=") + RELEASE + "\n";
@@ -196,6 +223,14 @@ TEST(IniFormat, HostileFilesReadAsTheIniClassReadsThemNeverCrashAndReadBackAsWri
             continue; // refused, so nothing was read
         const std::string written = FormatIni(record);
         ASSERT_EQ(FormatIni(Read(written)), written);
+        // Edited in place after a change, the file reads as the record written from scratch.
+        R changed = record;
+        changed.flat = !changed.flat;
+        changed.library_paths.push_back("/new");
+        changed.library_definitions.clear();
+        const std::string edited = WriteInPlace(file, record, changed);
+        ASSERT_EQ(FormatIni(Read(edited)), FormatIni(Read(FormatIni(changed))))
+            << testing::PrintToString(file);
     }
 }
 
@@ -226,3 +261,71 @@ TEST(IniFormat, BytesThatCannotBeTextAreTold)
         EXPECT_EQ(record.spice, *fault != 0) << "only a refused file leaves it as it was";
     }
 }
+
+// A file as a person and other programs leave it: a byte-order mark, CRLF, comments of both kinds,
+// a blank line, keys and a library the tool does not write, Latin-1 and UTF-8 bytes, a variable in
+// a path, a library whose keys another program named; and keys the tool writes left out.
+const std::string HAND =
+    "\xEF\xBB\xBF; caf\xC3\xA9 settings\r\n[Library_path]\r\npath0=$ZIDOVADE_LIB/a"
+    "\r\npath1=/opt/b\r\n\r\n[Defaults]\r\n# mine\r\nspice=yes\r\nnewer_key=1\r\n"
+    "[Spice]\r\nadd_unit=yes\r\n[Verilog]\r\ncase=A\r\nsupply1=vdd\r\n[VHDL]\r\n"
+    "archi_name=r\xE9v\r\n[Foreign]\r\nfirst=LIBRARY f;\r\n[Work]\r\n"
+    "line0=LIBRARY work;\r\nline1=USE work.all;\r\n";
+
+struct Change
+{
+    const char* name;
+    std::function<void(R&)> change;
+    const char* removed; // the lines that go, sorted, each followed by "|"
+    const char* added;
+};
+
+// clang-format off
+const Change CHANGES[] = {
+    {"YesNo", [](R& r) { r.add_unit = false; }, "add_unit=yes\r|", "add_unit=no\r|"},
+    {"Generate", [](R& r) { r.generate = true; }, "generate=no\r|", "generate=yes\r|"},
+    {"CodeLetter", [](R& r) { r.case_ = 'L'; }, "case=A\r|", "case=L\r|"},
+    {"TextMadeAbsent", [](R& r) { r.supply1.reset(); }, "supply1=vdd\r|", ""},
+    {"PathAdded", [](R& r) { r.library_paths.push_back("/opt/c"); }, "", "path2=/opt/c\r|"},
+    {"PathRemoved", [](R& r) { r.library_paths.pop_back(); }, "path1=/opt/b\r|", ""},
+    {"PathMoved", [](R& r) { std::swap(r.library_paths[0], r.library_paths[1]); },
+     "path0=$ZIDOVADE_LIB/a\r|path1=/opt/b\r|", "path0=/opt/b\r|path1=/lib/a\r|"},
+    {"LibraryAdded", [](R& r) { r.AddLibraryLine("Aaa", "x"); }, "", "[Aaa]\r|line0=x\r|"},
+    {"LibraryEdited", [](R& r) { r.library_definitions.back().line = "USE w.all;"; },
+     "line1=USE work.all;\r|", "line1=USE w.all;\r|"},
+    {"ForeignLibraryEdited", [](R& r) { r.library_definitions.front().line = "LIBRARY g;"; },
+     "first=LIBRARY f;\r|", "line0=LIBRARY g;\r|"},
+    {"LibraryRemoved", [](R& r) { r.RemoveLibrary("Work"); },
+     "[Work]\r|line0=LIBRARY work;\r|line1=USE work.all;\r|", ""},
+};
+// clang-format on
+
+class EditInPlace : public testing::TestWithParam<Change>
+{
+};
+
+// A save rewrites only the lines whose values changed; the first save of a file adds the keys it
+// lacks and loses none of its lines.
+TEST_P(EditInPlace, RewritesOnlyTheLinesThatCarryTheChange)
+{
+    setenv("ZIDOVADE_LIB", "/lib", 1);
+    const R hand = Read(HAND);
+    const std::string file = WriteInPlace(HAND, hand, hand);
+    EXPECT_EQ(Minus(SortedLines(HAND), SortedLines(file)), "");
+    EXPECT_EQ(file.rfind("\xEF\xBB\xBF; caf\xC3\xA9 settings\r\n[Library_path]\r\n", 0), 0u);
+    EXPECT_EQ(FormatIni(Read(file)), FormatIni(hand));
+    EXPECT_EQ(WriteInPlace(file, hand, hand), file) << "a save without a change changes nothing";
+
+    R changed = hand;
+    GetParam().change(changed);
+    const std::string saved = WriteInPlace(file, hand, changed);
+    EXPECT_EQ(Minus(SortedLines(file), SortedLines(saved)), GetParam().removed);
+    EXPECT_EQ(Minus(SortedLines(saved), SortedLines(file)), GetParam().added);
+    R read, meant;
+    ReadIniBytes(saved, read, true);
+    ReadIniBytes(FormatIni(changed), meant, true);
+    EXPECT_EQ(FormatIni(read), FormatIni(meant));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, EditInPlace, testing::ValuesIn(CHANGES),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -2,6 +2,8 @@
 // order through wx's modal test hook, then the files, the status bar and the window looked at.
 #include "tests/gui/gui_test.h"
 
+#include "app/config_tool.h"
+#include "config/command_line.h"
 #include "config/ini_file.h"
 #include "tests/ini_class.h"
 #include "tests/test_files.h"
@@ -10,6 +12,7 @@
 #include <wx/filedlg.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
+#include <wx/statusbr.h>
 #include <wx/textdlg.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
@@ -18,6 +21,9 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -145,7 +151,8 @@ enum : int
     FULL_DISK = 16,  // every write fails half way
     UNREADABLE = 32, // the record's file exists and cannot be read, by root neither
     EDITOR = 64,     // a library's line typed in the editor, not stored
-    UNNAMED = 128    // the editor's definition has no name
+    UNNAMED = 128,   // the editor's definition has no name
+    FOLDER = 256     // the file was replaced by a folder after loading
 };
 
 struct Case
@@ -169,8 +176,10 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
     ConfigRecord& record = Rec(); // New and Open replace it: looked up again afterwards
     record.flat_busses = c.state & CHANGED, record.saved = !(c.state & CHANGED);
     record.generate = c.state & FLAG;
-    if (c.state & GONE)
+    if (c.state & (GONE | FOLDER))
         std::filesystem::remove(m_dir / "first.ini");
+    if (c.state & FOLDER)
+        std::filesystem::create_directory(m_dir / "first.ini");
     if (c.state & NO_PATH)
         record.file_path.clear();
     if (c.state & UNREADABLE)
@@ -187,15 +196,19 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
     EXPECT_EQ(StatusText(), wxString::Format(c.status, m_dir.Path().string()).utf8_string());
     // A window that closes asks to be destroyed at the next idle time.
     EXPECT_EQ(wxPendingDelete.Member(m_frame), !c.holds);
-    if (!c.file) // a removed file is not made again either
+    if (c.state & FOLDER)
+        EXPECT_TRUE(std::filesystem::is_directory(m_dir / "first.ini"));
+    else if (!c.file) // a removed file is not made again either
         EXPECT_EQ(ReadFile(m_dir / "first.ini"), c.state & GONE ? "" : HAND_WRITTEN);
-    else // rewritten from the record: with the change, or with the file's values after No
+    else // edited in place: with the change, or with the file's values after No
     {
-        const auto file = IniClass(ReadFile(m_dir / "first.ini"));
+        const std::string bytes = ReadFile(m_dir / "first.ini");
+        const auto file = IniClass(bytes);
         EXPECT_EQ("generate=" + file->Read("/Defaults/generate", "-") +
                       " flat_busses=" + file->Read("/Defaults/flat_busses", "-"),
                   c.file);
-        EXPECT_FALSE(file->HasEntry("/Defaults/unknown_key"));
+        EXPECT_EQ(bytes.rfind("; kept by hand\r\n[Defaults]\r\nspice=yes\r\n", 0), 0u) << bytes;
+        EXPECT_TRUE(file->HasEntry("/Defaults/unknown_key") && file->HasEntry("/Foreign/x"));
         EXPECT_EQ(file->Read("/Work/line0", "-"), c.state & EDITOR ? "USE work.all;" : "-");
     }
     if (!c.holds)
@@ -210,7 +223,11 @@ TEST_P(Action, LeavesTheFileTheNetlisterExpectsAndLosesNoChangeUntold)
         EXPECT_TRUE(Rec().saved);
     }
     else // the changes stay for another try, or a new record
-        EXPECT_EQ(Held(Rec()), Held(c.holds == std::string("first.ini") ? before : ConfigRecord()));
+    {
+        ConfigRecord held = c.holds == std::string("first.ini") ? before : ConfigRecord();
+        held.saved = held.saved || c.file;
+        EXPECT_EQ(Held(Rec()), Held(held));
+    }
 }
 
 constexpr int NEW = ID_TOOL_NEW, OPEN = ID_TOOL_OPEN, GENERATE = ID_TOOL_GENERATE, CLOSE = 0;
@@ -242,6 +259,10 @@ const Case CASES[] = {
     // Without its file Generate only closes the window, with the close button's question.
     {"GenerateNoFileCloseNo", GENERATE, CHANGED | GONE, {"close:no"}, NO_FILE, nullptr, nullptr},
     {"GenerateNoPath", GENERATE, CHANGED | NO_PATH, {}, NO_FILE, nullptr, "first.ini"},
+    // A file removed meanwhile is written anew, with what was loaded of it; one replaced by a
+    // folder is refused.
+    {"SaveReplacedByFolder", ID_TOOL_SAVE, CHANGED | FOLDER, {}, "Configuration %s/first.ini could not be saved: Is a directory", nullptr, "first.ini"},
+    {"SaveGone", ID_TOOL_SAVE, CHANGED | GONE, {}, "Configuration saved anew: the file had been removed", "generate=no flat_busses=yes", "first.ini"},
     {"CloseUnchanged", CLOSE, FLAG, {}, "-", nullptr, nullptr},
     {"CloseChangedYes", CLOSE, CHANGED, {"close:yes"}, SAVED, "generate=no flat_busses=yes", nullptr},
     {"CloseChangedYesFlagSet", CLOSE, CHANGED | FLAG, {"close:yes"}, SAVED, "generate=yes flat_busses=yes", nullptr},
@@ -321,9 +342,77 @@ TEST_F(FileTest, SaveAsNamesTheFileThatSaveWrites)
     EXPECT_EQ(StatusText(), SAVED);
     Rec().flat = true, Rec().saved = false;
     Run(ID_TOOL_SAVE, {});
-    EXPECT_EQ(ReadFile(m_dir / "new.ini"), FormatIni(Rec())); // with flat=yes
+    const std::string written = ReadFile(m_dir / "new.ini"); // what Save keeps, with flat=yes
+    EXPECT_EQ(written.rfind("; kept by hand\r\n", 0), 0u);
+    EXPECT_EQ(IniClass(written)->Read("/Defaults/flat", "-"), "yes");
     EXPECT_EQ(ReadFile(m_dir / "first.ini"), HAND_WRITTEN);
     EXPECT_EQ(Rec().config_name, "first.ini");
+}
+
+// Two windows on one file: each save keeps what the other saved; a window made active again reads
+// a changed file again, or, holding unsaved changes, says that it will keep them; where both
+// changed one option the question lists it, and No takes the file's value.
+TEST_F(FileTest, TwoWindowsOnOneFileKeepEachOthersChanges)
+{
+    ConfigFrame* other = OpenMainWindow();
+    ASSERT_TRUE(other->LoadConfig(m_dir / "first.ini"));
+    Use(ID_FLATTEN_BUSSES, "1");
+    Run(ID_TOOL_SAVE, {});
+    EXPECT_EQ(StatusText(), SAVED);
+    other->Config().flat = true, other->Config().saved = false;
+    wxActivateEvent back(wxEVT_ACTIVATE, true, other->GetId());
+    other->ProcessWindowEvent(back);
+    EXPECT_EQ(other->GetStatusBar()->GetStatusText(),
+              "The file was changed by another program: its changes will be kept at the next save");
+    ASSERT_TRUE(other->SaveConfig());
+    EXPECT_EQ(other->GetStatusBar()->GetStatusText(),
+              "Configuration saved; the changes another program made to it were kept");
+    EXPECT_TRUE(other->Config().flat_busses) << "the window shows what it saved";
+    const auto file = IniClass(ReadFile(m_dir / "first.ini"));
+    EXPECT_EQ(file->Read("/Defaults/flat", "-") + file->Read("/Defaults/flat_busses", "-"),
+              "yesyes");
+
+    m_frame->ProcessWindowEvent(back); // no unsaved change: read again
+    EXPECT_EQ(StatusText(), "The file was changed by another program: read again");
+    EXPECT_TRUE(Rec().flat);
+
+    Rec().case_ = 'U', Rec().saved = false;
+    other->Config().case_ = 'A';
+    ASSERT_TRUE(other->SaveConfig());
+    struct Conflict : wxModalExpectation
+    {
+        int Invoke(wxDialog* dialog) const override
+        {
+            auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+            EXPECT_TRUE(box && box->GetExtendedMessage() ==
+                                   "Verilog/case: \"A\" in the file, \"U\" here\n");
+            return wxID_NO;
+        }
+        wxString GetDefaultDescription() const override { return "the conflict question"; }
+    } takeTheFiles;
+    FailingModalHook hook(__FILE__, __LINE__, __func__);
+    hook.AddExpectation(takeTheFiles);
+    EXPECT_TRUE(m_frame->SaveConfig());
+    hook.CheckUnmetExpectations();
+    EXPECT_EQ(Rec().case_, 'A');
+
+    // A save racing a setter of another process: whichever goes first, both changes stay.
+    Rec().add_unit = true, Rec().saved = false;
+    const pid_t setter = fork();
+    if (setter == 0)
+    {
+        std::ostringstream out, err;
+        _exit(RunCommand({"--set", m_dir / "first.ini", "Spice/add_mos_multi_prefix=yes"}, out, err)
+                  .value_or(3));
+    }
+    EXPECT_TRUE(m_frame->SaveConfig());
+    int status = -1;
+    waitpid(setter, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto raced = IniClass(ReadFile(m_dir / "first.ini"));
+    EXPECT_EQ(raced->Read("/Spice/add_unit", "-") + raced->Read("/Spice/add_mos_multi_prefix", "-"),
+              "yesyes");
+    other->Destroy();
 }
 
 // The file tools' keys reach the same commands, from wherever the focus is. Ctrl+F, and F3 before
