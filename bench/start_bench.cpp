@@ -4,12 +4,17 @@
 //   build-rel/bench/start_bench [ROUNDS]
 // Linux keeps a process's peak memory across exec, and a process started by posix_spawn begins
 // with its parent's: this launcher stays small, and its large file is written by a child.
+// Both sides run in one environment with GTK's accessibility bridge off and no session bus to
+// start: otherwise each start would try to launch D-Bus and the accessibility services, a cost
+// of the desktop's that would hide the program's own. HOME and XDG_CONFIG_HOME are a scratch
+// folder, so that no remembered layout of the user's comes in.
 #include "bench/bench_harness.h"
 #include "bench/large_config.h"
 
 #include <wx/init.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -28,7 +33,7 @@ struct Run
 };
 
 // From the start to the moment the process reports itself idle; its peak memory.
-Run RunProcess(std::vector<std::string> args)
+Run RunProcess(std::vector<std::string> args, const std::vector<char*>& env)
 {
     std::vector<char*> argv;
     for (std::string& arg : args)
@@ -43,7 +48,8 @@ Run RunProcess(std::vector<std::string> args)
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const double start = bench::WallMs();
     pid_t pid = 0;
-    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    const bool spawned =
+        posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string said;
@@ -74,6 +80,26 @@ bool WriteLargeFile(const std::string& path)
            WEXITSTATUS(status) == 0;
 }
 
+// This process's environment less what the fair environment sets.
+std::vector<std::string> FairEnvironment(const std::string& home)
+{
+    const std::vector<std::string> set = {"NO_AT_BRIDGE=1", "GTK_A11Y=none",
+                                          "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent",
+                                          "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config"};
+    std::vector<std::string> env;
+    for (char** var = environ; *var; ++var)
+    {
+        const std::string entry = *var;
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        if (name != "AT_SPI_BUS_ADDRESS=" &&
+            std::none_of(set.begin(), set.end(),
+                         [&name](const std::string& s) { return s.rfind(name, 0) == 0; }))
+            env.push_back(entry);
+    }
+    env.insert(env.end(), set.begin(), set.end());
+    return env;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,12 +112,18 @@ int main(int argc, char** argv)
     if (!WriteLargeFile(large))
         return 1;
 
+    std::vector<std::string> fair = FairEnvironment(folder);
+    std::vector<char*> env;
+    for (std::string& entry : fair)
+        env.push_back(entry.data());
+    env.push_back(nullptr);
+
     std::vector<double> peaks[4];
-    const auto run = [&peaks](int slot, std::vector<std::string> args)
+    const auto run = [&peaks, &env](int slot, std::vector<std::string> args)
     {
-        return [&peaks, slot, args]
+        return [&peaks, &env, slot, args]
         {
-            const Run r = RunProcess(args);
+            const Run r = RunProcess(args, env);
             peaks[slot].push_back(r.peakMb);
             return r.ms;
         };
@@ -101,8 +133,7 @@ int main(int argc, char** argv)
                  run(3, {TOOL_APP, large, "pattern"})});
     for (auto& p : peaks)
         p.erase(p.begin()); // the warm-up, as Interleave drops it
-    std::remove(large.c_str());
-    rmdir(folder);
+    std::filesystem::remove_all(folder);
 
     bench::Header();
     bool met =
