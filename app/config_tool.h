@@ -8,12 +8,15 @@
 
 class ConfigFrame;
 
-// Builds the main window as start-up shows it: sash at 180, wide enough for every page.
-ConfigFrame* OpenMainWindow();
+// Builds the main window as start-up shows it: sash at 180, wide enough for every page. With
+// rememberLayout, the layout of the user's last run comes back (app/layout.h); at the first
+// start the tree is also made wide enough for its option labels.
+ConfigFrame* OpenMainWindow(bool rememberLayout = false);
 
 class ConfigTool : public wxApp
 {
   public:
+    ~ConfigTool() override;
     bool OnInit() override;
     int OnExit() override;
 

@@ -1,0 +1,101 @@
+#include "tests/gui/gui_test.h"
+
+#include "app/config_tool.h"
+#include "app/layout.h"
+#include "tests/test_files.h"
+#include "tree/option_tree.h"
+
+#include <wx/display.h>
+#include <wx/splitter.h>
+#include <wx/treectrl.h>
+
+// The layout file of the scratch configuration folder that every test process gets.
+class LayoutTest : public FrameTest
+{
+  protected:
+    void SetUp() override
+    {
+        std::filesystem::remove(LayoutFilePath().utf8_string());
+        FrameTest::SetUp(); // a window as tests open it: no layout of its own
+    }
+    // Ends the run as the program ends it, then starts the next one.
+    void Reopen()
+    {
+        m_frame->Destroy();
+        wxYield();
+        SaveLayoutFile();
+        m_frame = OpenMainWindow(true);
+        wxYield();
+    }
+    wxSplitterWindow* Splitter() const { return m_frame->FindCtrl<wxSplitterWindow>(ID_SPLITTER); }
+};
+
+TEST_F(LayoutTest, FirstStartShowsEveryOptionLabelWholeAndKeepsThePagesWidth)
+{
+    const int pagesWidth = m_frame->FindWindow(ID_PAGE_HOST)->GetSize().x;
+    Reopen();
+    EXPECT_EQ(m_frame->FindWindow(ID_PAGE_HOST)->GetSize().x, pagesWidth);
+    wxTreeCtrl* tree = m_frame->Tree();
+    tree->ExpandAll();
+    tree->GetBestSize(); // lays out the nodes just expanded
+    for (wxTreeItemId node = tree->GetRootItem(); node.IsOk(); node = tree->GetNext(node))
+    {
+        const OptionItemData* parent = NodeData(tree, tree->GetItemParent(node));
+        if (parent && (parent->pageId == NODE_LIBRARIES || parent->pageId == NODE_LIBRARY_ENTRY ||
+                       parent->pageId == NODE_LIBRARY_DEFINITIONS))
+            continue; // the user's lists
+        wxRect text;
+        ASSERT_TRUE(tree->GetBoundingRect(node, text, true));
+        EXPECT_LE(text.GetRight(), tree->GetClientSize().x) << tree->GetItemText(node);
+    }
+}
+
+struct GeometryCase
+{
+    const char* name;
+    wxRect left; // as the last run left the window
+    bool fits;   // on the screen
+};
+
+class LayoutGeometry : public LayoutTest, public testing::WithParamInterface<GeometryCase>
+{
+};
+
+TEST_P(LayoutGeometry, ComesBackOnTheScreen)
+{
+    Reopen();
+    m_frame->SetSize(GetParam().left);
+    Splitter()->SetSashPosition(300, true);
+    wxYield();
+    Reopen();
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(area.Contains(m_frame->GetRect())) << m_frame->GetRect().x;
+    if (GetParam().fits)
+    {
+        EXPECT_EQ(m_frame->GetRect(), GetParam().left);
+    }
+    EXPECT_EQ(Splitter()->GetSashPosition(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Left, LayoutGeometry,
+    testing::Values(GeometryCase{"moved_and_resized", {150, 100, 760, 560}, true},
+                    GeometryCase{"larger_than_the_screen", {-4000, -3000, 9000, 7000}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutTest, IsKeptInTheUsersFolderAndNeverInTheEditedFile)
+{
+    const ScratchFolder dir;
+    const std::string path = dir / "edited.ini";
+    Reopen();
+    m_frame->Config().file_path = path;
+    ASSERT_TRUE(m_frame->SaveConfig());
+    const std::string saved = ReadFile(path);
+    Reopen();
+    EXPECT_EQ(ReadFile(path), saved);
+    EXPECT_FALSE(
+        ReadFile(std::string(getenv("XDG_CONFIG_HOME")) + "/zidovade-config/layout.ini").empty());
+    // A remembered window builds its pages when they are first shown.
+    Show(NODE_BACKUP_EXTENSION);
+    EXPECT_EQ(Shown(ID_BACKUP_EXTENSION), "~.bak");
+}
