@@ -143,7 +143,21 @@ bool FixRowSizes(wxListBox* list, const wxArrayString& rows)
 void FillPathList(wxListBox* list, const wxArrayString& rows)
 {
     FixRowSizes(list, rows);
+    // Out of its view while it is refilled: the view would otherwise follow each row that goes
+    // and comes, a signal and a resize queued for every one of thousands.
+    GtkTreeView* view = list->m_treeview;
+    GtkTreeModel* model = view ? gtk_tree_view_get_model(view) : nullptr;
+    if (model)
+    {
+        g_object_ref(model);
+        gtk_tree_view_set_model(view, nullptr);
+    }
     list->Set(rows);
+    if (model)
+    {
+        gtk_tree_view_set_model(view, model);
+        g_object_unref(model);
+    }
 }
 
 #else
