@@ -14,6 +14,7 @@
 #include <wx/init.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
@@ -81,11 +82,11 @@ bool WriteLargeFile(const std::string& path)
 }
 
 // This process's environment less what the fair environment sets.
-std::vector<std::string> FairEnvironment(const std::string& home)
+std::vector<std::string> FairEnvironment(const std::string& home, const std::string& config)
 {
     const std::vector<std::string> set = {"NO_AT_BRIDGE=1", "GTK_A11Y=none",
                                           "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent",
-                                          "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config"};
+                                          "HOME=" + home, "XDG_CONFIG_HOME=" + config};
     std::vector<std::string> env;
     for (char** var = environ; *var; ++var)
     {
@@ -112,36 +113,52 @@ int main(int argc, char** argv)
     if (!WriteLargeFile(large))
         return 1;
 
-    std::vector<std::string> fair = FairEnvironment(folder);
-    std::vector<char*> env;
-    for (std::string& entry : fair)
-        env.push_back(entry.data());
-    env.push_back(nullptr);
-
-    std::vector<double> peaks[4];
-    const auto run = [&peaks, &env](int slot, std::vector<std::string> args)
+    // The program's layout of the run before is there, as for every start but a user's first;
+    // the first start has a folder of its own, emptied before each.
+    const std::string first = std::string(folder) + "/first";
+    const auto environment = [](std::vector<std::string> fair)
     {
-        return [&peaks, &env, slot, args]
+        std::vector<char*> env;
+        for (std::string& entry : fair)
+            env.push_back(strdup(entry.c_str())); // for the process's whole life
+        env.push_back(nullptr);
+        return env;
+    };
+    const std::vector<char*> env =
+        environment(FairEnvironment(folder, std::string(folder) + "/config"));
+    const std::vector<char*> firstEnv = environment(FairEnvironment(folder, first));
+
+    std::vector<double> peaks[5];
+    const auto run = [&peaks](int slot, std::vector<std::string> args,
+                              const std::vector<char*>& env, const std::string& emptied = {})
+    {
+        return [&peaks, slot, args, &env, emptied]
         {
+            if (!emptied.empty())
+                std::filesystem::remove_all(emptied);
             const Run r = RunProcess(args, env);
             peaks[slot].push_back(r.peakMb);
             return r.ms;
         };
     };
     const auto figures = bench::Interleave(
-        rounds, {run(0, {MINIMAL_APP}), run(1, {TOOL_APP, SAMPLE_INI}), run(2, {TOOL_APP, large}),
-                 run(3, {TOOL_APP, large, "pattern"})});
+        rounds, {run(0, {MINIMAL_APP}, env), run(1, {TOOL_APP, SAMPLE_INI}, env),
+                 run(2, {TOOL_APP, large}, env), run(3, {TOOL_APP, large, "pattern"}, env),
+                 run(4, {TOOL_APP, SAMPLE_INI}, firstEnv, first)});
     for (auto& p : peaks)
         p.erase(p.begin()); // the warm-up, as Interleave drops it
     std::filesystem::remove_all(folder);
 
     bench::Header();
+    bench::Report("start-up, minimal wx program (floor)", "ms", figures[0], figures[0], 0);
     bool met =
-        bench::Report("start-up, sample / minimal wx program", "ms", figures[1], figures[0], 1.5);
+        bench::Report("start-up, sample / minimal wx program", "ms", figures[1], figures[0], 1.3);
+    bench::Report("start-up, first start, sample / minimal", "ms", figures[4], figures[0], 0);
     met &= bench::ReportAgainst("start-up, 30,000, to window shown", "ms", figures[2], 500);
     const bench::Figure floor = bench::FigureOf(peaks[0]);
     bench::Report("peak memory, minimal wx program (floor)", "MB", floor, floor, 0);
-    bench::Report("peak memory, sample / floor", "MB", bench::FigureOf(peaks[1]), floor, 0);
+    met &=
+        bench::Report("peak memory, sample / floor", "MB", bench::FigureOf(peaks[1]), floor, 1.3);
     met &= bench::ReportAgainst("peak memory, 30,000 + Pattern page", "MB",
                                 bench::FigureOf(peaks[3]), 2 * floor.median + 20);
     return met ? 0 : 2;
