@@ -61,12 +61,16 @@ class LayoutGeometry : public LayoutTest, public testing::WithParamInterface<Geo
 {
 };
 
-TEST_P(LayoutGeometry, ComesBackOnTheScreen)
+TEST_P(LayoutGeometry, ComesBackOnTheScreenAndNeverInTheEditedFile)
 {
+    const ScratchFolder dir;
+    const std::string edited = dir / "edited.ini";
     Reopen();
     m_frame->SetSize(GetParam().left);
     Splitter()->SetSashPosition(300, true);
-    wxYield();
+    m_frame->Config().file_path = edited;
+    ASSERT_TRUE(m_frame->SaveConfig());
+    const std::string saved = ReadFile(edited);
     Reopen();
     const wxRect area = wxDisplay(0u).GetClientArea();
     EXPECT_TRUE(area.Contains(m_frame->GetRect())) << m_frame->GetRect().x;
@@ -75,6 +79,12 @@ TEST_P(LayoutGeometry, ComesBackOnTheScreen)
         EXPECT_EQ(m_frame->GetRect(), GetParam().left);
     }
     EXPECT_EQ(Splitter()->GetSashPosition(), 300);
+    EXPECT_EQ(ReadFile(edited), saved);
+    EXPECT_FALSE(
+        ReadFile(std::string(getenv("XDG_CONFIG_HOME")) + "/zidovade-config/layout.ini").empty());
+    // A remembered window builds its pages when they are first shown.
+    Show(NODE_BACKUP_EXTENSION);
+    EXPECT_EQ(Shown(ID_BACKUP_EXTENSION), "~.bak");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,20 +92,3 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GeometryCase{"moved_and_resized", {150, 100, 760, 560}, true},
                     GeometryCase{"larger_than_the_screen", {-4000, -3000, 9000, 7000}, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(LayoutTest, IsKeptInTheUsersFolderAndNeverInTheEditedFile)
-{
-    const ScratchFolder dir;
-    const std::string path = dir / "edited.ini";
-    Reopen();
-    m_frame->Config().file_path = path;
-    ASSERT_TRUE(m_frame->SaveConfig());
-    const std::string saved = ReadFile(path);
-    Reopen();
-    EXPECT_EQ(ReadFile(path), saved);
-    EXPECT_FALSE(
-        ReadFile(std::string(getenv("XDG_CONFIG_HOME")) + "/zidovade-config/layout.ini").empty());
-    // A remembered window builds its pages when they are first shown.
-    Show(NODE_BACKUP_EXTENSION);
-    EXPECT_EQ(Shown(ID_BACKUP_EXTENSION), "~.bak");
-}
