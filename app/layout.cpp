@@ -6,6 +6,7 @@
 #include <wx/display.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/persist.h>
 #include <wx/persist/splitter.h>
 #include <wx/persist/toplevel.h>
@@ -26,6 +27,7 @@ class LayoutManager : public wxPersistenceManager
     {
         if (!m_file)
         {
+            const wxLogNull quiet; // a damaged layout is taken for none, with no message
             const wxString path = LayoutFilePath();
             m_file = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, path,
                                                     wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
@@ -41,7 +43,8 @@ class LayoutManager : public wxPersistenceManager
     {
         if (!m_file)
             return;
-        // A folder that cannot be made leaves the layout unsaved: nothing to tell the user of.
+        // A layout that cannot be saved is not worth a message as the program ends.
+        const wxLogNull quiet;
         wxFileName::Mkdir(wxFileName(LayoutFilePath()).GetPath(), wxS_DIR_DEFAULT,
                           wxPATH_MKDIR_FULL);
         m_file->Flush();

@@ -92,3 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GeometryCase{"moved_and_resized", {150, 100, 760, 560}, true},
                     GeometryCase{"larger_than_the_screen", {-4000, -3000, 9000, 7000}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The tests' log fails a test on any message the user would have seen.
+TEST_F(LayoutTest, DamagedFileIsTakenForNoneWithoutAMessage)
+{
+    std::filesystem::create_directories(
+        std::filesystem::path(LayoutFilePath().utf8_string()).parent_path());
+    WriteFile(LayoutFilePath().utf8_string(),
+              "[Persistent_Options/Window/frame\nw=abc\n=\nh=-7\x01\n[Persistent_Options/"
+              "Splitter/splitter]\nPosition=-99999\n");
+    Reopen();
+    EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(m_frame->GetRect()));
+    EXPECT_GT(Splitter()->GetSashPosition(), 0);
+}
