@@ -17,6 +17,7 @@ namespace
 {
 
 constexpr int FIRST_SASH = 180;
+const wxSize FIRST_SIZE(520, 450);
 
 // The tree pane as wide as its widest option label, at most half the screen, and the window
 // wider by as much, so that the pages keep their width.
@@ -41,12 +42,12 @@ void FitOptionLabels(ConfigFrame* frame, wxSplitterWindow* splitter)
 ConfigFrame* OpenMainWindow(bool rememberLayout)
 {
     auto* frame = new ConfigFrame(nullptr, wxID_ANY, "ZIDOVADE Configuration Tool", wxPoint(20, 20),
-                                  wxSize(520, 450));
+                                  FIRST_SIZE);
     auto* splitter = frame->FindCtrl<wxSplitterWindow>(ID_SPLITTER);
     if (splitter)
         splitter->SetSashPosition(FIRST_SASH, true);
     // A remembered window is as the user left it; its pages are built when first shown.
-    if (!rememberLayout || !RestoreLayout(frame))
+    if (!rememberLayout || !RestoreLayout(frame, FIRST_SIZE, FIRST_SASH))
     {
         frame->BuildAllPages();
         frame->GrowToShowPages();

@@ -87,15 +87,24 @@ wxString LayoutFilePath()
     return folder + "/zidovade-config/layout.ini";
 }
 
-bool RestoreLayout(ConfigFrame* frame)
+bool RestoreLayout(ConfigFrame* frame, const wxSize& minimum, int minimumSash)
 {
     LayoutManager& manager = Manager();
     manager.Reload();
     const bool placed = manager.RegisterAndRestore(frame);
     if (auto* splitter = frame->FindCtrl<wxSplitterWindow>(ID_SPLITTER))
-        manager.RegisterAndRestore(splitter);
+        if (manager.RegisterAndRestore(splitter) && splitter->GetSashPosition() < minimumSash)
+            splitter->SetSashPosition(minimumSash, true);
     if (placed)
+    {
+        if (!frame->IsMaximized())
+        {
+            wxSize size = frame->GetSize();
+            size.IncTo(minimum);
+            frame->SetSize(size);
+        }
         KeepOnScreen(frame);
+    }
     return placed;
 }
 

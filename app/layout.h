@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class ConfigFrame;
@@ -9,9 +10,10 @@ class ConfigFrame;
 // is unset. Never in the configuration being edited, which is the netlister's.
 wxString LayoutFilePath();
 
-// Puts the window and its sash back as the last run left them, kept on the screen, and has
-// them saved when they are destroyed. False when there is no layout to put back: a first start.
-bool RestoreLayout(ConfigFrame* frame);
+// Puts the window and its sash back as the last run left them, no smaller than the minimum
+// and kept on the screen, and has them saved when they are destroyed. False when there is no
+// layout to put back: a first start.
+bool RestoreLayout(ConfigFrame* frame, const wxSize& minimum, int minimumSash);
 
 // Writes what the destroyed windows left to the layout file.
 void SaveLayoutFile();

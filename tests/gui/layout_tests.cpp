@@ -99,9 +99,12 @@ TEST_F(LayoutTest, DamagedFileIsTakenForNoneWithoutAMessage)
     std::filesystem::create_directories(
         std::filesystem::path(LayoutFilePath().utf8_string()).parent_path());
     WriteFile(LayoutFilePath().utf8_string(),
-              "[Persistent_Options/Window/frame\nw=abc\n=\nh=-7\x01\n[Persistent_Options/"
-              "Splitter/splitter]\nPosition=-99999\n");
+              "[Persistent_Options/Window/frame]\nx=abc\ny=\x01\nw=100\n"
+              "h=-7\n[broken\n[Persistent_Options/Splitter/"
+              "splitter]\nPosition=-99999\n");
     Reopen();
     EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(m_frame->GetRect()));
-    EXPECT_GT(Splitter()->GetSashPosition(), 0);
+    EXPECT_GE(m_frame->GetSize().x, 520); // the first window's, the least
+    EXPECT_GE(m_frame->GetSize().y, 450);
+    EXPECT_GE(Splitter()->GetSashPosition(), 180);
 }
