@@ -39,7 +39,7 @@ void FitOptionLabels(ConfigFrame* frame, wxSplitterWindow* splitter)
 
 } // namespace
 
-ConfigFrame* OpenMainWindow(bool rememberLayout)
+ConfigFrame* OpenMainWindow(bool rememberLayout, const std::function<void(ConfigFrame&)>& load)
 {
     auto* frame = new ConfigFrame(nullptr, wxID_ANY, "ZIDOVADE Configuration Tool", wxPoint(20, 20),
                                   FIRST_SIZE);
@@ -47,7 +47,11 @@ ConfigFrame* OpenMainWindow(bool rememberLayout)
     if (splitter)
         splitter->SetSashPosition(FIRST_SASH, true);
     // A remembered window is as the user left it; its pages are built when first shown.
-    if (!rememberLayout || !RestoreLayout(frame, FIRST_SIZE, FIRST_SASH))
+    const bool remembered = rememberLayout && RestoreLayout(frame, FIRST_SIZE, FIRST_SASH);
+    // Before showing: the first paint shows the file, and the labels measured are its.
+    if (load)
+        load(*frame);
+    if (!remembered)
     {
         frame->BuildAllPages();
         frame->GrowToShowPages();
@@ -62,16 +66,17 @@ bool ConfigTool::OnInit()
 {
     // No base OnInit: it would parse the command line and refuse unexpected arguments, while the
     // netlister passes one path and anything after it is ignored.
-    ConfigFrame* frame = OpenMainWindow(true);
-
-    if (s_pathArgument)
-    {
-        frame->LoadConfig(PathToWx(*s_pathArgument));
-        if (wxWindow* welcome = frame->FindWindow(ID_PAGE_WELCOME))
-            welcome->Show();
-        if (wxToolBar* bar = frame->GetToolBar())
-            bar->EnableTool(ID_TOOL_GENERATE, true);
-    }
+    OpenMainWindow(true,
+                   [](ConfigFrame& frame)
+                   {
+                       if (!s_pathArgument)
+                           return;
+                       frame.LoadConfig(PathToWx(*s_pathArgument));
+                       if (wxWindow* welcome = frame.FindWindow(ID_PAGE_WELCOME))
+                           welcome->Show();
+                       if (wxToolBar* bar = frame.GetToolBar())
+                           bar->EnableTool(ID_TOOL_GENERATE, true);
+                   });
     return true;
 }
 

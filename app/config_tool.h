@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@ class ConfigFrame;
 
 // Builds the main window as start-up shows it: sash at 180, wide enough for every page. With
 // rememberLayout, the layout of the user's last run comes back (app/layout.h); at the first
-// start the tree is also made wide enough for its option labels.
-ConfigFrame* OpenMainWindow(bool rememberLayout = false);
+// start the tree is also made wide enough for its option labels. `load` fills the window
+// before it is shown.
+ConfigFrame* OpenMainWindow(bool rememberLayout = false,
+                            const std::function<void(ConfigFrame&)>& load = {});
 
 class ConfigTool : public wxApp
 {
