@@ -67,7 +67,7 @@ TEST_P(LayoutGeometry, ComesBackOnTheScreenAndNeverInTheEditedFile)
     const std::string edited = dir / "edited.ini";
     Reopen();
     m_frame->SetSize(GetParam().left);
-    Splitter()->SetSashPosition(300, true);
+    Splitter()->SetSashPosition(700, true);
     m_frame->Config().file_path = edited;
     ASSERT_TRUE(m_frame->SaveConfig());
     const std::string saved = ReadFile(edited);
@@ -78,7 +78,7 @@ TEST_P(LayoutGeometry, ComesBackOnTheScreenAndNeverInTheEditedFile)
     {
         EXPECT_EQ(m_frame->GetRect(), GetParam().left);
     }
-    EXPECT_EQ(Splitter()->GetSashPosition(), 300);
+    EXPECT_EQ(Splitter()->GetSashPosition(), 700);
     EXPECT_EQ(ReadFile(edited), saved);
     EXPECT_FALSE(
         ReadFile(std::string(getenv("XDG_CONFIG_HOME")) + "/zidovade-config/layout.ini").empty());
@@ -89,7 +89,7 @@ TEST_P(LayoutGeometry, ComesBackOnTheScreenAndNeverInTheEditedFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Left, LayoutGeometry,
-    testing::Values(GeometryCase{"moved_and_resized", {150, 100, 760, 560}, true},
+    testing::Values(GeometryCase{"moved_and_resized", {100, 80, 1100, 700}, true},
                     GeometryCase{"larger_than_the_screen", {-4000, -3000, 9000, 7000}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
