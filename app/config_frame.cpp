@@ -74,41 +74,14 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     auto* mainPanel = NewPane(this);
     BuildMainPanel(mainPanel, true, true);
 
+    // The panels exist from the start, for the tree's nodes to point at; each is filled when
+    // it is first shown (BuildPage), the welcome page at once.
     wxWindow* host = FindWindow(ID_PAGE_HOST);
     for (const int pageId : PAGE_BUILD_ORDER)
-    {
-        wxPanel* page = pageId == ID_PAGE_WELCOME ? new WelcomePane(host) : NewPane(host, pageId);
-        switch (pageId)
-        {
-        case ID_PAGE_WELCOME:
-            BuildWelcomePage(page, true, true);
-            break;
-        case ID_PAGE_NETLIST_TYPE:
-            BuildNetlistTypePage(page, true, true);
-            break;
-        case ID_PAGE_PATTERN:
-            BuildPatternPage(page, true, true);
-            break;
-        case ID_PAGE_COMMON:
-            BuildCommonPage(page, true, true);
-            break;
-        case ID_PAGE_SPICE:
-            BuildSpicePage(page, true, true);
-            break;
-        case ID_PAGE_VHDL_OPTIONS:
-            BuildVhdlOptionsPage(page, true, true);
-            break;
-        case ID_PAGE_VERILOG_OPTIONS:
-            BuildVerilogOptionsPage(page, true, true);
-            break;
-        case ID_PAGE_VERILOG_DIRECTIVES:
-            BuildVerilogDirectivesPage(page, true, true);
-            break;
-        case ID_PAGE_LIBRARY_DEFINITIONS:
-            BuildLibraryDefinitionsPage(page, true, true);
-            break;
-        }
-    }
+        if (pageId == ID_PAGE_WELCOME)
+            BuildWelcomePage(new WelcomePane(host), true, true);
+        else
+            NewPane(host, pageId);
 
     m_config = std::make_unique<ConfigRecord>();
     BuildOptionTree();
@@ -122,8 +95,47 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     ShowPage(nullptr, PAGE_ID_NONE);
     // Not put in the page sizer: it keeps its own size until a node is selected.
     FindWindow(ID_PAGE_WELCOME)->Show();
-    ResetLibraryEditor();
     SetIcons(AppIcons());
+}
+
+void ConfigFrame::BuildPage(wxWindow* page)
+{
+    if (!page || page->GetSizer()) // every builder gives its panel a sizer
+        return;
+    switch (page->GetId())
+    {
+    case ID_PAGE_NETLIST_TYPE:
+        BuildNetlistTypePage(page, true, true);
+        break;
+    case ID_PAGE_PATTERN:
+        BuildPatternPage(page, true, true);
+        break;
+    case ID_PAGE_COMMON:
+        BuildCommonPage(page, true, true);
+        break;
+    case ID_PAGE_SPICE:
+        BuildSpicePage(page, true, true);
+        break;
+    case ID_PAGE_VHDL_OPTIONS:
+        BuildVhdlOptionsPage(page, true, true);
+        break;
+    case ID_PAGE_VERILOG_OPTIONS:
+        BuildVerilogOptionsPage(page, true, true);
+        break;
+    case ID_PAGE_VERILOG_DIRECTIVES:
+        BuildVerilogDirectivesPage(page, true, true);
+        break;
+    case ID_PAGE_LIBRARY_DEFINITIONS:
+        BuildLibraryDefinitionsPage(page, true, true);
+        ResetLibraryEditor();
+        break;
+    }
+}
+
+void ConfigFrame::BuildAllPages()
+{
+    for (const int pageId : PAGE_BUILD_ORDER)
+        BuildPage(FindWindow(pageId));
 }
 
 ConfigFrame::~ConfigFrame() = default;

@@ -37,7 +37,11 @@ class ConfigFrame : public wxFrame
     // Controls are looked up each time, never kept; nullptr means "skip the control".
     template <class T> T* FindCtrl(int id) const { return dynamic_cast<T*>(FindWindow(id)); }
     wxTreeCtrl* Tree() const;
-    // Widens (or heightens) the window where a page would not fit in the page host.
+    // Fills a page panel with its controls unless it has them: pages are built when first shown,
+    // as nothing of them is seen before.
+    void BuildPage(wxWindow* page);
+    void BuildAllPages();
+    // Widens (or heightens) the window where a built page would not fit in the page host.
     void GrowToShowPages();
 
     const ConfigRecord& Config() const { return *m_config; }
@@ -51,6 +55,9 @@ class ConfigFrame : public wxFrame
 
     // The option tree, a view of the record.
     void BuildOptionTree();
+    // Where, from the tree's left edge, the widest option label would end with every node
+    // expanded (tree/label_width.cpp).
+    int OptionLabelsEnd() const;
     static wxTreeItemId FindNodeByPageId(wxTreeCtrl* tree, int pageId, const wxTreeItemId& parent);
     // The node FindNodeByPageId finds from the root, from an index of the tree: a label refresh
     // on every keystroke would otherwise walk every library path before the node it wants.

@@ -2,18 +2,24 @@
 
 #include <wx/app.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 class ConfigFrame;
 
-// Builds the main window as start-up shows it: sash at 180, wide enough for every page.
-ConfigFrame* OpenMainWindow();
+// Builds the main window as start-up shows it: sash at 180, wide enough for every page. With
+// rememberLayout, the layout of the user's last run comes back (app/layout.h); at the first
+// start the tree is also made wide enough for its option labels. `load` fills the window
+// before it is shown.
+ConfigFrame* OpenMainWindow(bool rememberLayout = false,
+                            const std::function<void(ConfigFrame&)>& load = {});
 
 class ConfigTool : public wxApp
 {
   public:
+    ~ConfigTool() override;
     bool OnInit() override;
     int OnExit() override;
 

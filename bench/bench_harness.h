@@ -1,8 +1,8 @@
 #pragma once
 
-// What every timing program shares: variants measured in turns (A B A B ..., so that a slow
-// moment of the machine falls on both), their fastest and median rounds, and the ratio of each
-// to the other or to a limit.
+// What every timing program shares: variants measured in turns (A B B A A B ..., so that a slow
+// moment of the machine falls on both and neither always runs first), their fastest and median
+// rounds, and the median of the per-round ratios of each to the other, or its ratio to a limit.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,27 +33,48 @@ struct Figure
 {
     double min = 0;
     double median = 0;
+    std::vector<double> rounds; // in the order measured; empty for a fixed limit
 };
+
+inline double MedianOf(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    const size_t n = samples.size();
+    return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+}
 
 inline Figure FigureOf(std::vector<double> samples)
 {
     if (samples.empty())
         return {};
-    std::sort(samples.begin(), samples.end());
-    const size_t n = samples.size();
-    const double median = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
-    return {samples.front(), median};
+    return {*std::min_element(samples.begin(), samples.end()), MedianOf(samples),
+            std::move(samples)};
+}
+
+// The median of measured / base over the rounds both were measured in, side by side.
+inline double MedianRatio(const Figure& measured, const Figure& base)
+{
+    if (base.rounds.empty() || base.rounds.size() != measured.rounds.size())
+        return base.median > 0 ? measured.median / base.median : 0;
+    std::vector<double> ratios;
+    for (size_t i = 0; i < base.rounds.size(); ++i)
+        if (base.rounds[i] > 0)
+            ratios.push_back(measured.rounds[i] / base.rounds[i]);
+    return MedianOf(std::move(ratios));
 }
 
 // Each variant returns the milliseconds of its own round, so that it may prepare untimed.
-// Rounds go A B C A B C ...; the first of each is a warm-up and is dropped.
+// Rounds go A B C, C B A, A B C ...; the first of each is a warm-up and is dropped.
 inline std::vector<Figure> Interleave(int rounds,
                                       const std::vector<std::function<double()>>& variants)
 {
     std::vector<std::vector<double>> samples(variants.size());
     for (int round = 0; round <= rounds; ++round)
-        for (size_t v = 0; v < variants.size(); ++v)
+        for (size_t turn = 0; turn < variants.size(); ++turn)
         {
+            const size_t v = round % 2 ? variants.size() - 1 - turn : turn;
             const double ms = variants[v]();
             if (round > 0)
                 samples[v].push_back(ms);
@@ -69,7 +90,7 @@ inline bool Report(const std::string& goal, const std::string& unit, Figure meas
                    double limit)
 {
     const double ratioMin = base.min > 0 ? measured.min / base.min : 0;
-    const double ratioMedian = base.median > 0 ? measured.median / base.median : 0;
+    const double ratioMedian = MedianRatio(measured, base);
     const bool met = limit <= 0 || ratioMedian <= limit;
     std::printf("%-44s %9.2f %9.2f %-3s | %9.2f %9.2f | %6.2f %6.2f | %6s %s\n", goal.c_str(),
                 measured.min, measured.median, unit.c_str(), base.min, base.median, ratioMin,
@@ -85,7 +106,7 @@ inline bool Report(const std::string& goal, const std::string& unit, Figure meas
 inline bool ReportAgainst(const std::string& goal, const std::string& unit, Figure measured,
                           double limitValue)
 {
-    return Report(goal, unit, measured, {limitValue, limitValue}, 1.0);
+    return Report(goal, unit, measured, {limitValue, limitValue, {}}, 1.0);
 }
 
 inline void Header()

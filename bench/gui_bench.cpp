@@ -16,6 +16,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 #include <wx/wfstream.h>
 
 #include <filesystem>
@@ -118,35 +119,43 @@ void LargeLoad(const std::string& sample, const std::string& small, const std::s
     Settle();
 }
 
+// From the key press that selects the Pattern page (Down from the node above it, the tree
+// having the focus) until the program is idle: its CPU alone, the X server's drawing left out.
 void PatternPage(const std::string& sample, const std::string& large)
 {
     ConfigFrame* frame = NewFrame(sample);
-    const auto patternNode = [frame]
-    { return frame->Tree()->GetItemParent(NodeOf(frame, NODE_LIBRARIES)); };
-    const auto shown = [&]
+    wxTreeCtrl* tree = frame->Tree();
+    const auto patternNode = [frame, tree]
+    { return tree->GetItemParent(NodeOf(frame, NODE_LIBRARIES)); };
+    tree->SetFocus();
+    for (int pass = 0; pass < 100 && wxWindow::FindFocus() != tree; ++pass)
+        Settle();
+    const auto pressed = [&]
     {
+        Select(frame, tree->GetPrevVisible(patternNode()));
         const double start = bench::CpuMs();
-        Select(frame, patternNode());
+        wxUIActionSimulator().Char(WXK_DOWN);
+        // The key comes back from the X server as an event; the page follows it.
+        for (int pass = 0; pass < 1000 && tree->GetSelection() != patternNode(); ++pass)
+            Settle();
+        Settle();
         return bench::CpuMs() - start;
     };
-    const auto figures =
-        bench::Interleave(g_rounds, {[&]
-                                     {
-                                         // The list holds the sample's paths when the large file
-                                         // comes in.
-                                         frame->LoadConfig(sample);
-                                         Select(frame, patternNode());
-                                         Select(frame, frame->Tree()->GetRootItem());
-                                         frame->LoadConfig(large);
-                                         Settle();
-                                         return shown();
-                                     },
-                                     [&]
-                                     {
-                                         Select(frame, frame->Tree()->GetRootItem());
-                                         return shown();
-                                     }});
-    Check(bench::ReportAgainst("pattern page, 30,000, first (CPU)", "ms", figures[0], 100));
+    const auto figures = bench::Interleave(g_rounds, {[&]
+                                                      {
+                                                          // The list holds the sample's paths
+                                                          // when the large file comes in.
+                                                          frame->LoadConfig(sample);
+                                                          Select(frame, patternNode());
+                                                          Select(frame, tree->GetRootItem());
+                                                          frame->LoadConfig(large);
+                                                          Settle();
+                                                          return pressed();
+                                                      },
+                                                      pressed});
+    if (tree->GetSelection() != patternNode())
+        std::printf("(the key press did not reach the tree)\n");
+    Check(bench::ReportAgainst("pattern page, 30,000, first (CPU)", "ms", figures[0], 50));
     Check(bench::ReportAgainst("pattern page, 30,000, again (CPU)", "ms", figures[1], 10));
     frame->Destroy();
     Settle();

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <string>
 #include <vector>
 
 namespace
 {
+
+// Rows are read in place as one character a unit.
+static_assert(!wxUSE_UNICODE_UTF8);
 
 // Text widths in Pango units, from the advance of each character and the kerning of each pair
 // as the list's font lays them out: within a pixel of the laid-out text, at a fraction of the
@@ -31,14 +33,17 @@ class AsciiWidths
     AsciiWidths(const AsciiWidths&) = delete;
     AsciiWidths& operator=(const AsciiWidths&) = delete;
 
-    int Of(const std::string& text)
+    // Of a text of printable ASCII alone, read in place: a copy of each of thousands of rows
+    // would cost more than measuring it.
+    int Of(const wxString& text)
     {
+        const wxStringCharType* c = text.wx_str();
         int width = 0;
-        for (size_t i = 0; i < text.size(); ++i)
+        for (size_t i = 0, n = text.length(); i < n; ++i)
         {
-            width += Advance(text[i]);
+            width += Advance(char(c[i]));
             if (i > 0)
-                width += Kerning(text[i - 1], text[i]);
+                width += Kerning(char(c[i - 1]), char(c[i]));
         }
         return width;
     }
@@ -74,14 +79,16 @@ class AsciiWidths
     std::array<std::array<int, 95>, 95> m_kerning;
 };
 
-bool IsPrintableAscii(const std::string& text)
+bool IsPrintableAscii(const wxString& text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+    const wxStringCharType* c = text.wx_str();
+    return std::all_of(c, c + text.length(),
+                       [](wxStringCharType ch) { return ch >= ' ' && ch <= '~'; });
 }
 
 // The width GTK's grow-only column takes for the rows: the widest cell and the separator.
 // The few widest by the estimate are laid out for real, which settles the common case exactly.
-int ColumnWidth(GtkTreeView* view, GtkCellRenderer* cell, const std::vector<std::string>& rows)
+int ColumnWidth(GtkTreeView* view, GtkCellRenderer* cell, const wxArrayString& rows)
 {
     AsciiWidths widths(GTK_WIDGET(view));
     std::vector<std::pair<int, size_t>> estimates;
@@ -98,7 +105,7 @@ int ColumnWidth(GtkTreeView* view, GtkCellRenderer* cell, const std::vector<std:
     int widest = laidOut ? PANGO_PIXELS_CEIL(estimates.front().first) + 2 * xpad : 0;
     for (size_t i = 0; i < laidOut; ++i)
     {
-        g_object_set(cell, "text", rows[estimates[i].second].c_str(), nullptr);
+        g_object_set(cell, "text", rows[estimates[i].second].utf8_str().data(), nullptr);
         int minimum = 0, natural = 0;
         gtk_cell_renderer_get_preferred_width(cell, GTK_WIDGET(view), &minimum, &natural);
         widest = std::max(widest, natural);
@@ -117,21 +124,15 @@ bool FixRowSizes(wxListBox* list, const wxArrayString& rows)
     g_list_free(cells);
     if (!cell)
         return false;
-    std::vector<std::string> texts;
-    texts.reserve(rows.size());
-    for (const wxString& row : rows)
+    if (!std::all_of(rows.begin(), rows.end(), IsPrintableAscii))
     {
-        texts.push_back(row.utf8_string());
-        if (!IsPrintableAscii(texts.back()))
-        {
-            gtk_tree_view_set_fixed_height_mode(view, FALSE);
-            gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_GROW_ONLY);
-            return false;
-        }
+        gtk_tree_view_set_fixed_height_mode(view, FALSE);
+        gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_GROW_ONLY);
+        return false;
     }
     // Grow-only, as GTK's own column: a shorter list keeps the width a longer one had.
     const int width =
-        std::max(ColumnWidth(view, cell, texts), gtk_tree_view_column_get_width(column));
+        std::max(ColumnWidth(view, cell, rows), gtk_tree_view_column_get_width(column));
     gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
     gtk_tree_view_column_set_fixed_width(column, width);
     gtk_tree_view_set_fixed_height_mode(view, TRUE);
@@ -143,7 +144,21 @@ bool FixRowSizes(wxListBox* list, const wxArrayString& rows)
 void FillPathList(wxListBox* list, const wxArrayString& rows)
 {
     FixRowSizes(list, rows);
+    // Out of its view while it is refilled: the view would otherwise follow each row that goes
+    // and comes, a signal and a resize queued for every one of thousands.
+    GtkTreeView* view = list->m_treeview;
+    GtkTreeModel* model = view ? gtk_tree_view_get_model(view) : nullptr;
+    if (model)
+    {
+        g_object_ref(model);
+        gtk_tree_view_set_model(view, nullptr);
+    }
     list->Set(rows);
+    if (model)
+    {
+        gtk_tree_view_set_model(view, model);
+        g_object_unref(model);
+    }
 }
 
 #else

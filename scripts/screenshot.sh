@@ -15,6 +15,8 @@ cp "$ROOT/samples/example.ini" "$scratch/example.ini"
 # its options, those that differ from a new configuration in bold. Started in its
 # folder, the status bar names the file without the scratch folder.
 cd "$scratch"
+# A first start: no layout of the user's comes in, and none is left behind.
+export XDG_CONFIG_HOME=$scratch/config
 GDK_SCALE=${2:-1} xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
     "$0" "$1" & pid=$!
     window=$(xdotool search --sync --onlyvisible --pid $pid | head -1)

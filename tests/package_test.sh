@@ -46,6 +46,8 @@ w.send_event(protocol.event.ClientMessage(
     window=w, client_type=atom("WM_PROTOCOLS"), data=(32, [atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])))
 d.flush()
 PY
+# Its layout goes to the scratch folder, never to the real user's.
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config
 status=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$0" "$1" & pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid $pid | head -1)
@@ -55,4 +57,5 @@ status=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     wait $pid; echo $?' "$root/bin/zidovade-config" "$scratch/example.ini" "$scratch/close.py" 2>/dev/null)
 [ "$status" = 0 ] || fail "the installed program ended with: $status"
 cmp -s "$src/samples/example.ini" "$scratch/example.ini" || fail "closing changed the file"
+[ -s "$XDG_CONFIG_HOME/zidovade-config/layout.ini" ] || fail "no layout remembered"
 echo "package ok: $(basename "$deb")"

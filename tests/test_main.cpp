@@ -1,5 +1,7 @@
 // The main of every test program. In the program a wx assert or a logged warning is a message box
 // the user never asked for; in the tests either one fails the test that caused it.
+#include "tests/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -34,6 +36,10 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // What the tests and the programs they start keep for the user goes to a scratch folder.
+    const ScratchFolder home;
+    setenv("HOME", home.Path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     // The toolkit alone (wxBase alone where wxUSE_GUI=0): each GUI test opens its own window.
     wxApp::SetInstance(new wxApp);
     const wxInitializer wx(argc, argv);

@@ -77,6 +77,7 @@ void ConfigFrame::OnFindNext(wxCommandEvent& event)
 // From the node after the selected one round to the selected one itself.
 void ConfigFrame::FindNextOption()
 {
+    BuildAllPages(); // the tooltips searched are those of the controls
     wxTreeCtrl* tree = Tree();
     const wxTreeItemId root = tree ? tree->GetRootItem() : wxTreeItemId();
     if (!root.IsOk())

@@ -28,6 +28,7 @@ void ConfigFrame::ShowPage(wxWindow* page, int pageId)
         }
     if (page)
     {
+        BuildPage(page);
         LoadPageControls(page, pageId);
         page->Show(true);
         m_pageSizer->Add(page, 1, wxGROW | wxALL, 0);
