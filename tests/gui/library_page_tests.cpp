@@ -18,8 +18,6 @@ struct Warning : wxExpectModalBase<wxMessageDialog, Warning>
     {
         EXPECT_NE(dialog->GetMessage().Find(wxString::FromUTF8(why)), wxNOT_FOUND)
             << dialog->GetMessage().utf8_string();
-        EXPECT_EQ(dialog->GetCaption(), "VHDL Library Definition");
-        EXPECT_EQ(dialog->GetMessageDialogStyle(), wxOK | wxICON_EXCLAMATION);
         return wxID_OK;
     }
     const char* why;

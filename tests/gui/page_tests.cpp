@@ -162,8 +162,8 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
     m_frame->BuildOptionTree();
     Show(NODE_LIBRARIES);
     auto* list = m_frame->FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
-    const auto missingLine = [&] { return m_frame->FindWindow(ID_MISSING_PATHS)->GetLabel(); };
-    EXPECT_EQ(missingLine(), "2 paths do not exist on this machine");
+    wxWindow* missingLine = m_frame->FindWindow(ID_MISSING_PATHS);
+    EXPECT_EQ(missingLine->GetLabel(), "2 paths do not exist on this machine");
     const auto tip = [&](const char* row)
     {
         Use(ID_LIBRARY_PATH_LIST, row);
@@ -175,6 +175,8 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
         action();
         return !Rec().saved;
     };
+    const auto choose = [&](const char* path, int answer = wxID_OK)
+    { return unsaved([&] { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen(path, answer)); }); };
     EXPECT_FALSE(unsaved([&] { EXPECT_EQ(tip("1"), a + " does not exist on this machine"); }));
     EXPECT_EQ(tip("0"), "");
     const auto order = [&] { return Children(NODE_LIBRARIES) + " " + Shown(ID_LIBRARY_PATH_LIST); };
@@ -203,19 +205,14 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
         Use(ID_LIBRARY_PATH_LIST, row);
         Use(ID_REMOVE_LIBRARY_PATH);
     }
-    EXPECT_EQ(missingLine(), " ") << "none missing any more";
+    EXPECT_EQ(missingLine->GetLabel(), " ") << "none missing any more";
 
     Rec().library_paths = {"/opt/biblioth\xe8que", "/dup", "/x", "/dup"}; // Latin-1; a file's
     m_frame->BuildOptionTree();
     m_frame->RefreshCurrentPage();
-    // A folder named in Latin-1, as the chooser gives it.
-    EXPECT_TRUE(unsaved(
-        [&]
-        { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/new/d\xf4\x80\x83\xa9", wxID_OK)); }));
-    EXPECT_FALSE(unsaved(
-        [&]
-        { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/opt/biblioth\xc3\xa8que", wxID_OK)); }))
-        << "the same";
+    EXPECT_TRUE(choose("/new/d\xf4\x80\x83\xa9"))
+        << "a folder named in Latin-1, as the chooser gives it";
+    EXPECT_FALSE(choose("/opt/biblioth\xc3\xa8que")) << "the same";
     for (const char* row : {"3", "0"})
     {
         Use(ID_LIBRARY_PATH_LIST, row);
@@ -227,11 +224,9 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
         { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_FILE), wxExpectModal<wxFileDialog>("/lib/m.lib")); }));
     EXPECT_FALSE(unsaved([&] { Use(ID_REMOVE_LIBRARY_PATH); })) << "nothing selected";
     list->SetSelection(1);
-    EXPECT_FALSE(
-        unsaved([&] { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL)); }));
+    EXPECT_FALSE(choose("/other", wxID_CANCEL));
     EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xe9", "/lib/m.lib"}));
-    EXPECT_EQ(Children(NODE_LIBRARIES) + " " + Shown(ID_LIBRARY_PATH_LIST),
-              "/x|/dup|/new/d\xc3\xa9|/lib/m.lib /x|/dup|/new/d\xc3\xa9|/lib/m.lib 1");
+    EXPECT_EQ(order(), "/x|/dup|/new/d\xc3\xa9|/lib/m.lib /x|/dup|/new/d\xc3\xa9|/lib/m.lib 1");
     EXPECT_TRUE(m_frame->Tree()->IsExpanded(Node(NODE_LIBRARIES)));
 }
 
