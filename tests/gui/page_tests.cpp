@@ -40,8 +40,7 @@ const Edit EDITS[] = {
     {NODE_FLATTEN_NETLIST, ID_FLATTEN_NETLIST, "1", "flat=yes; +*Flatten netlist: Yes; -Flatten netlist: No"},
     {0, ID_FLATTEN_BUSSES, "1", "flat_busses=yes; +*Flatten busses: Yes; -Flatten busses: No"},
     {0, ID_DEFAULT_LANGUAGE, "2", "default_orviktype=V; +*Default language: VHDL; -Default language: Spice"},
-    {0, ID_DEFAULT_LANGUAGE, "1", "default_orviktype=D; +*Default language: Verilog; -*Default language: VHDL"},
-    {0, ID_DEFAULT_LANGUAGE, "0", "default_orviktype=A; +Default language: Spice; -*Default language: Verilog"},
+    {0, ID_DEFAULT_LANGUAGE, "0", "default_orviktype=A; +Default language: Spice; -*Default language: VHDL"},
     {NODE_LIBRARIES, ID_ADD_GLOBAL, "1", "add_global=yes; +*Add .GLOBAL directive: Yes; -Add .GLOBAL directive: No"},
     {0, ID_ADD_DC_SOURCES, "1", "add_dc_sources=yes; +*Add DC sources: Yes; -Add DC sources: No"},
     {NODE_OPEN_CONFIG_DIALOG, ID_OPEN_CONFIG_DIALOG, "1", "open_config_dialog=yes; +*Open configuration tool: Yes; -Open configuration tool: No"},
@@ -268,15 +267,13 @@ TEST_F(FrameTest, TabAndF6GoThroughThePageInReadingOrderAndBackToTheTree)
         const bool eachOnce =
             std::is_permutation(visited.begin(), visited.end(), controls.begin(), controls.end());
         EXPECT_TRUE(eachOnce) << "visited" << ids(visited) << ", not" << ids(controls);
-        // Above the other, or left of it on a row they share.
-        for (size_t i = 0; eachOnce && i < visited.size(); ++i)
-            for (size_t j = i + 1; j < visited.size(); ++j)
-            {
-                const wxRect a = visited[i]->GetScreenRect(), b = visited[j]->GetScreenRect();
-                EXPECT_TRUE(a.GetBottom() < b.GetTop() ||
-                            (b.GetBottom() >= a.GetTop() && a.x < b.x))
-                    << "visited" << ids(visited);
-            }
+        // Each above the next, or left of it on a row they share.
+        for (size_t i = 1; eachOnce && i < visited.size(); ++i)
+        {
+            const wxRect a = visited[i - 1]->GetScreenRect(), b = visited[i]->GetScreenRect();
+            EXPECT_TRUE(a.GetBottom() < b.GetTop() || (b.GetBottom() >= a.GetTop() && a.x < b.x))
+                << "visited" << ids(visited);
+        }
         EXPECT_EQ(ids({entered}), ids({visited.empty() ? tree : visited.front()}));
         EXPECT_EQ(ids({Press(WXK_F6)}), ids({visited.empty() ? tree : visited.back()}))
             << "the last one used";

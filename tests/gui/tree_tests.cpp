@@ -15,11 +15,11 @@ namespace
 class PageSelection : public FrameTest
 {
   protected:
-    // The node's menu opened with a key (the Menu key, or Shift+F10) and its first item chosen: a
-    // real menu has its own loop, which runs the timer. Returns whether the item could be chosen.
-    bool ChooseFromNodeMenu(int pageId, int key, int modifiers)
+    // The selected node's menu opened with a key (the Menu key, or Shift+F10) and its first item
+    // chosen: a real menu has its own loop, which runs the timer. Returns whether the item could be
+    // chosen.
+    bool ChooseFromNodeMenu(int key, int modifiers)
     {
-        m_frame->Tree()->SelectItem(Node(pageId));
         wxUIActionSimulator simulator;
         wxTimer keys;
         keys.Bind(wxEVT_TIMER,
@@ -47,12 +47,17 @@ class PageSelection : public FrameTest
 } // namespace
 
 // Selecting a node shows its page alone, one of the page panels, and whole; a node with a PageId
-// is found by it.
-TEST_F(PageSelection, EachNodeShowsItsOwnPageWhole)
+// is found by it. The pages show the record as it is, and showing is no change.
+TEST_F(PageSelection, EachNodeShowsItsOwnPageWholeAndTheRecordAsItIs)
 {
+    ConfigRecord& c = Rec();
+    c.default_orviktype = 'D', c.run_orvik = false;
+    c.supply1 = "vdd", c.global_net_as_supply = true; // no supply 0: shown, not corrected
+    // An absent text shows as an empty box, not as what the box held before.
+    m_frame->FindCtrl<wxTextEntry>(ID_VERILOG_SUPPLY0)->ChangeValue("stale");
+    m_frame->BuildOptionTree();
     wxTreeCtrl* tree = m_frame->Tree();
     wxWindow* host = m_frame->FindWindow(ID_PAGE_HOST);
-    SelectNode("Language"); // the root is selected already: a click on it would do nothing
     for (auto node = tree->GetRootItem(); node.IsOk(); node = tree->GetNext(node))
     {
         SCOPED_TRACE(tree->GetItemText(node).utf8_string());
@@ -73,21 +78,10 @@ TEST_F(PageSelection, EachNodeShowsItsOwnPageWhole)
             << "cut off";
         EXPECT_TRUE(!data || !data->pageId || Node(data->pageId).IsOk());
     }
-}
-
-TEST_F(PageSelection, LoadingShowsTheRecordAsItIsAndKeepsSaved)
-{
-    ConfigRecord& c = Rec();
-    c.default_orviktype = 'D', c.run_orvik = false;
-    c.supply1 = "vdd", c.global_net_as_supply = true; // no supply 0: shown, not corrected
-    // An absent text shows as an empty box, not as what the box held before.
-    m_frame->FindCtrl<wxTextEntry>(ID_VERILOG_SUPPLY0)->ChangeValue("stale");
-    m_frame->BuildOptionTree();
-    SelectNode("Verilog");
     EXPECT_EQ(Shown(ID_VERILOG_SUPPLY0), "");
     EXPECT_EQ(Shown(ID_VERILOG_GLOBAL_NET), "~1");
-    SelectNode("Netlist type");
     EXPECT_EQ(Shown(ID_DEFAULT_LANGUAGE), "1");
+    SelectNode("Netlist type");
     // Shown again, a code of no language leaves the radio box alone.
     c.default_orviktype = 'q';
     m_frame->RefreshCurrentPage();
@@ -151,9 +145,8 @@ TEST_F(PageSelection, ResetToDefaultChangesWhatAnEditWould)
         Focus(m_frame->Tree());
         c.saved = true;
         bool enabled = false;
-        EXPECT_EQ(
-            Changes([&] { enabled = ChooseFromNodeMenu(reset.node, reset.key, reset.modifiers); }),
-            reset.changes);
+        EXPECT_EQ(Changes([&] { enabled = ChooseFromNodeMenu(reset.key, reset.modifiers); }),
+                  reset.changes);
         EXPECT_EQ(enabled, *reset.changes != 0) << "offered only where it changes something";
         EXPECT_EQ(Shown(reset.control), reset.shown);
     }
