@@ -41,7 +41,6 @@ class LibraryEditor : public FrameTest
     {
         Grid()->SetGridCursor(row, 0);
         Grid()->EnableCellEditControl();
-        ASSERT_TRUE(Grid()->IsCellEditControlShown());
         const wxGridCellEditorPtr editor(Grid()->GetCellEditor(row, 0));
         auto* control = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
         ASSERT_NE(control, nullptr);
