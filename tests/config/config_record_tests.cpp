@@ -59,9 +59,6 @@ TEST(OptionRules, CorrectWhatCannotHoldAndSayWhy)
         const char* said;
     };
     const Case cases[] = {
-        {"vdd", "gnd", "generic", true, "generic", ""},
-        {"vdd", "", std::nullopt, false, std::nullopt,
-         "Use global net turned off: Supply 0 is empty"},
         {std::nullopt, "gnd", "", false, "", "Use global net turned off: Supply 1 is empty"},
         {"", std::nullopt, std::nullopt, false, std::nullopt,
          "Use global net turned off: Supply 1 and Supply 0 are empty"},

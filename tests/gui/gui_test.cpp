@@ -16,16 +16,6 @@
 #include <sstream>
 #include <vector>
 
-// The control's own event, as the toolkit raises it.
-static void Raise(wxWindow* control, wxEventType type, int value, const wxString& text = {})
-{
-    wxCommandEvent event(type, control->GetId());
-    event.SetEventObject(control);
-    event.SetInt(value);
-    event.SetString(text);
-    control->HandleWindowEvent(event);
-}
-
 void FrameTest::SetUp()
 {
     m_frame = OpenMainWindow();
@@ -42,25 +32,25 @@ void FrameTest::Use(int id, const std::string& value)
 {
     wxWindow* control = m_frame->FindWindow(id);
     ASSERT_NE(control, nullptr) << "no control " << id;
+    if (auto* entry = dynamic_cast<wxTextEntry*>(control))
+        return entry->SetValue(wxString::FromUTF8(value)); // raises the text event, as typing does
+    // Else the control's own event, as the toolkit raises it.
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(control);
     if (auto* box = dynamic_cast<wxCheckBox*>(control))
     {
         box->SetValue(value == "1");
-        Raise(box, wxEVT_CHECKBOX, box->GetValue());
+        event.SetEventType(wxEVT_CHECKBOX);
+        event.SetInt(box->GetValue());
     }
-    else if (auto* radio = dynamic_cast<wxRadioBox*>(control))
+    else if (auto* items = dynamic_cast<wxItemContainerImmutable*>(control))
     {
-        radio->SetSelection(std::stoi(value));
-        Raise(radio, wxEVT_RADIOBOX, radio->GetSelection(), radio->GetStringSelection());
+        items->SetSelection(std::stoi(value));
+        event.SetEventType(dynamic_cast<wxRadioBox*>(control) ? wxEVT_RADIOBOX : wxEVT_LISTBOX);
+        event.SetInt(items->GetSelection());
+        event.SetString(items->GetStringSelection());
     }
-    else if (auto* entry = dynamic_cast<wxTextEntry*>(control))
-        entry->SetValue(wxString::FromUTF8(value)); // raises the text event, as typing does
-    else if (auto* list = dynamic_cast<wxListBox*>(control))
-    {
-        list->SetSelection(std::stoi(value));
-        Raise(list, wxEVT_LISTBOX, list->GetSelection(), list->GetStringSelection());
-    }
-    else
-        Raise(control, wxEVT_BUTTON, 0);
+    control->HandleWindowEvent(event);
 }
 
 std::string FrameTest::Shown(int id) const

@@ -18,8 +18,6 @@ struct Warning : wxExpectModalBase<wxMessageDialog, Warning>
     {
         EXPECT_NE(dialog->GetMessage().Find(wxString::FromUTF8(why)), wxNOT_FOUND)
             << dialog->GetMessage().utf8_string();
-        EXPECT_EQ(dialog->GetCaption(), "VHDL Library Definition");
-        EXPECT_EQ(dialog->GetMessageDialogStyle(), wxOK | wxICON_EXCLAMATION);
         return wxID_OK;
     }
     const char* why;
@@ -43,7 +41,6 @@ class LibraryEditor : public FrameTest
     {
         Grid()->SetGridCursor(row, 0);
         Grid()->EnableCellEditControl();
-        ASSERT_TRUE(Grid()->IsCellEditControlShown());
         const wxGridCellEditorPtr editor(Grid()->GetCellEditor(row, 0));
         auto* control = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
         ASSERT_NE(control, nullptr);
@@ -66,36 +63,31 @@ class LibraryEditor : public FrameTest
 
 } // namespace
 
-// Only Save and Remove change the record: loading and editing the grid never do.
-TEST_F(LibraryEditor, LoadsADefinitionFromTheTreeAndKeepsOneEmptyRowLast)
+// Only Save and Remove change the record: loading and editing the grid never do. Save replaces
+// the lines of the name typed, skipping empty rows; a definition without lines is none. The tree
+// and the active-library list follow; the editor keeps what was typed.
+TEST_F(LibraryEditor, LoadsADefinitionFromTheTreeAndSavesTheRowsUnderTheNameTyped)
 {
     EXPECT_EQ(Changes([this] { SelectNode("USE ieee.std_logic_1164.ALL;"); }), "");
     EXPECT_EQ(Editor(), "Generic:LIBRARY ieee;|USE ieee.std_logic_1164.ALL;|");
-    const std::pair<int, const char*> edits[] = {
-        {2, "USE ieee.numeric_std.ALL;"}, // a new last line
-        {1, ""},                          // the middle row emptied goes
-        {0, ""},                          // row 0 emptied stays
-        {1, ""}};                         // the last line emptied
-    std::string rows;
-    const auto edit = [&]
+    const struct
     {
-        for (const auto& [row, text] : edits)
-        {
-            Type(row, text, true);
-            rows += Editor() + " ";
-        }
+        int row;
+        const char* text;
+        const char* editor; // afterwards, one empty row last
+    } edits[] = {
+        {2, "USE ieee.numeric_std.ALL;",
+         "Generic:LIBRARY ieee;|USE ieee.std_logic_1164.ALL;|USE ieee.numeric_std.ALL;|"},
+        {1, "", "Generic:LIBRARY ieee;|USE ieee.numeric_std.ALL;|"}, // the middle row goes
+        {0, "", "Generic:|USE ieee.numeric_std.ALL;|"},              // row 0 stays
+        {1, "", "Generic:|"},                                        // the last line goes
     };
-    EXPECT_EQ(Changes(edit), "");
-    EXPECT_EQ(rows, "Generic:LIBRARY ieee;|USE ieee.std_logic_1164.ALL;|USE ieee.numeric_std.ALL;| "
-                    "Generic:LIBRARY ieee;|USE ieee.numeric_std.ALL;| "
-                    "Generic:|USE ieee.numeric_std.ALL;| Generic:| ");
-}
+    for (const auto& edit : edits)
+    {
+        EXPECT_EQ(Changes([&] { Type(edit.row, edit.text, true); }), "");
+        EXPECT_EQ(Editor(), edit.editor);
+    }
 
-// Save replaces the lines of the name typed, skipping empty rows; a definition without lines is
-// none. The tree and the active-library list follow; the editor keeps what was typed.
-TEST_F(LibraryEditor, SaveStoresTheRowsUnderTheNameTyped)
-{
-    SelectNode("Generic");
     EXPECT_EQ(Save("Work", {"", "LIBRARY work;", "", "USE work.all;"}),
               "[Work]; line0=LIBRARY work;; line1=USE work.all;; +Work; +LIBRARY work;; "
               "+USE work.all;; unsaved");

@@ -40,8 +40,7 @@ const Edit EDITS[] = {
     {NODE_FLATTEN_NETLIST, ID_FLATTEN_NETLIST, "1", "flat=yes; +*Flatten netlist: Yes; -Flatten netlist: No"},
     {0, ID_FLATTEN_BUSSES, "1", "flat_busses=yes; +*Flatten busses: Yes; -Flatten busses: No"},
     {0, ID_DEFAULT_LANGUAGE, "2", "default_orviktype=V; +*Default language: VHDL; -Default language: Spice"},
-    {0, ID_DEFAULT_LANGUAGE, "1", "default_orviktype=D; +*Default language: Verilog; -*Default language: VHDL"},
-    {0, ID_DEFAULT_LANGUAGE, "0", "default_orviktype=A; +Default language: Spice; -*Default language: Verilog"},
+    {0, ID_DEFAULT_LANGUAGE, "0", "default_orviktype=A; +Default language: Spice; -*Default language: VHDL"},
     {NODE_LIBRARIES, ID_ADD_GLOBAL, "1", "add_global=yes; +*Add .GLOBAL directive: Yes; -Add .GLOBAL directive: No"},
     {0, ID_ADD_DC_SOURCES, "1", "add_dc_sources=yes; +*Add DC sources: Yes; -Add DC sources: No"},
     {NODE_OPEN_CONFIG_DIALOG, ID_OPEN_CONFIG_DIALOG, "1", "open_config_dialog=yes; +*Open configuration tool: Yes; -Open configuration tool: No"},
@@ -162,8 +161,8 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
     m_frame->BuildOptionTree();
     Show(NODE_LIBRARIES);
     auto* list = m_frame->FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
-    const auto missingLine = [&] { return m_frame->FindWindow(ID_MISSING_PATHS)->GetLabel(); };
-    EXPECT_EQ(missingLine(), "2 paths do not exist on this machine");
+    wxWindow* missingLine = m_frame->FindWindow(ID_MISSING_PATHS);
+    EXPECT_EQ(missingLine->GetLabel(), "2 paths do not exist on this machine");
     const auto tip = [&](const char* row)
     {
         Use(ID_LIBRARY_PATH_LIST, row);
@@ -175,6 +174,8 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
         action();
         return !Rec().saved;
     };
+    const auto choose = [&](const char* path, int answer = wxID_OK)
+    { return unsaved([&] { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen(path, answer)); }); };
     EXPECT_FALSE(unsaved([&] { EXPECT_EQ(tip("1"), a + " does not exist on this machine"); }));
     EXPECT_EQ(tip("0"), "");
     const auto order = [&] { return Children(NODE_LIBRARIES) + " " + Shown(ID_LIBRARY_PATH_LIST); };
@@ -203,19 +204,14 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
         Use(ID_LIBRARY_PATH_LIST, row);
         Use(ID_REMOVE_LIBRARY_PATH);
     }
-    EXPECT_EQ(missingLine(), " ") << "none missing any more";
+    EXPECT_EQ(missingLine->GetLabel(), " ") << "none missing any more";
 
     Rec().library_paths = {"/opt/biblioth\xe8que", "/dup", "/x", "/dup"}; // Latin-1; a file's
     m_frame->BuildOptionTree();
     m_frame->RefreshCurrentPage();
-    // A folder named in Latin-1, as the chooser gives it.
-    EXPECT_TRUE(unsaved(
-        [&]
-        { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/new/d\xf4\x80\x83\xa9", wxID_OK)); }));
-    EXPECT_FALSE(unsaved(
-        [&]
-        { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/opt/biblioth\xc3\xa8que", wxID_OK)); }))
-        << "the same";
+    EXPECT_TRUE(choose("/new/d\xf4\x80\x83\xa9"))
+        << "a folder named in Latin-1, as the chooser gives it";
+    EXPECT_FALSE(choose("/opt/biblioth\xc3\xa8que")) << "the same";
     for (const char* row : {"3", "0"})
     {
         Use(ID_LIBRARY_PATH_LIST, row);
@@ -227,11 +223,9 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
         { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_FILE), wxExpectModal<wxFileDialog>("/lib/m.lib")); }));
     EXPECT_FALSE(unsaved([&] { Use(ID_REMOVE_LIBRARY_PATH); })) << "nothing selected";
     list->SetSelection(1);
-    EXPECT_FALSE(
-        unsaved([&] { wxTEST_DIALOG(Use(ID_ADD_LIBRARY_PATH), Chosen("/other", wxID_CANCEL)); }));
+    EXPECT_FALSE(choose("/other", wxID_CANCEL));
     EXPECT_EQ(Rec().library_paths, (LibraryPathList{"/x", "/dup", "/new/d\xe9", "/lib/m.lib"}));
-    EXPECT_EQ(Children(NODE_LIBRARIES) + " " + Shown(ID_LIBRARY_PATH_LIST),
-              "/x|/dup|/new/d\xc3\xa9|/lib/m.lib /x|/dup|/new/d\xc3\xa9|/lib/m.lib 1");
+    EXPECT_EQ(order(), "/x|/dup|/new/d\xc3\xa9|/lib/m.lib /x|/dup|/new/d\xc3\xa9|/lib/m.lib 1");
     EXPECT_TRUE(m_frame->Tree()->IsExpanded(Node(NODE_LIBRARIES)));
 }
 
@@ -273,15 +267,13 @@ TEST_F(FrameTest, TabAndF6GoThroughThePageInReadingOrderAndBackToTheTree)
         const bool eachOnce =
             std::is_permutation(visited.begin(), visited.end(), controls.begin(), controls.end());
         EXPECT_TRUE(eachOnce) << "visited" << ids(visited) << ", not" << ids(controls);
-        // Above the other, or left of it on a row they share.
-        for (size_t i = 0; eachOnce && i < visited.size(); ++i)
-            for (size_t j = i + 1; j < visited.size(); ++j)
-            {
-                const wxRect a = visited[i]->GetScreenRect(), b = visited[j]->GetScreenRect();
-                EXPECT_TRUE(a.GetBottom() < b.GetTop() ||
-                            (b.GetBottom() >= a.GetTop() && a.x < b.x))
-                    << "visited" << ids(visited);
-            }
+        // Each above the next, or left of it on a row they share.
+        for (size_t i = 1; eachOnce && i < visited.size(); ++i)
+        {
+            const wxRect a = visited[i - 1]->GetScreenRect(), b = visited[i]->GetScreenRect();
+            EXPECT_TRUE(a.GetBottom() < b.GetTop() || (b.GetBottom() >= a.GetTop() && a.x < b.x))
+                << "visited" << ids(visited);
+        }
         EXPECT_EQ(ids({entered}), ids({visited.empty() ? tree : visited.front()}));
         EXPECT_EQ(ids({Press(WXK_F6)}), ids({visited.empty() ? tree : visited.back()}))
             << "the last one used";

@@ -4,54 +4,28 @@
 #include "app/config_tool.h"
 #include "tests/test_files.h"
 
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/radiobox.h>
 #include <wx/translation.h>
 #include <wx/treectrl.h>
-
-namespace
-{
-
-// An edit through a page: the control and what it is given; "#0" is the first item its list
-// offers, as choosing it gives.
-struct Edit
-{
-    int node; // selected first; 0: the page stays
-    int id;
-    const char* value;
-};
-
-const Edit EDITS[] = {
-    {NODE_FLATTEN_BUSSES, ID_FLATTEN_BUSSES, "1"},
-    {0, ID_DEFAULT_LANGUAGE, "2"},
-    {NODE_BACKUP_EXTENSION, ID_BACKUP_NETLIST, "1"},
-    {0, ID_BACKUP_EXTENSION, "#0"},
-    {NODE_CONNECTIVITY, ID_VERILOG_CASE, "1"},
-    {0, ID_VERILOG_CONNECTIVITY, "1"},
-    {NODE_NET_TYPE, ID_NET_TYPE, "#0"},
-    {0, ID_BUS_TYPE, "#0"},
-    {0, ID_ARCHITECTURE_NAME, "#0"},
-    {0, ID_CONFIGURATION_PREFIX, "#0"},
-    {0, ID_ACTIVE_LIBRARY, "#0"},
-    {NODE_TIMESCALE, ID_TIMESCALE_DEFINE, "1"},
-};
-
-} // namespace
 
 // The same edits, with every marked text in brackets and without, write the same bytes.
 TEST_F(FrameTest, TranslationChangesNoByteOfTheFile)
 {
     const ScratchFolder dir;
+    // Every box ticked, every radio box at its last item, every list at the first text it offers.
     const auto editAndSave = [&](const std::string& path)
     {
         Rec().file_path = path;
-        for (const Edit& edit : EDITS)
-        {
-            if (edit.node)
-                Show(edit.node);
-            const auto* combo = m_frame->FindCtrl<wxComboBox>(edit.id);
-            Use(edit.id,
-                edit.value == std::string("#0") ? combo->GetString(0).utf8_string() : edit.value);
-        }
+        for (int page = ID_PAGE_FIRST; page <= ID_PAGE_LAST; ++page)
+            for (wxWindow* control : m_frame->FindWindow(page)->GetChildren())
+                if (auto* combo = dynamic_cast<wxComboBox*>(control); combo && combo->GetCount())
+                    Use(control->GetId(), combo->GetString(0).utf8_string());
+                else if (auto* radio = dynamic_cast<wxRadioBox*>(control))
+                    Use(control->GetId(), std::to_string(radio->GetCount() - 1));
+                else if (dynamic_cast<wxCheckBox*>(control))
+                    Use(control->GetId(), "1");
         EXPECT_TRUE(m_frame->SaveConfig());
         return ReadFile(path);
     };

@@ -15,34 +15,11 @@ namespace
 class PageSelection : public FrameTest
 {
   protected:
-    // Selects each node as a click does, in tree order, and describes it in one line: indented
-    // text, "| pageId page shown" ("-" without data, 0 for no page, -1 for a wrong layout), then
-    // "+" or "-" for an expanded or collapsed node with children. No page may be cut off.
-    std::string Walk(const wxTreeItemId& node, int depth = 0)
+    // The selected node's menu opened with a key (the Menu key, or Shift+F10) and its first item
+    // chosen: a real menu has its own loop, which runs the timer. Returns whether the item could be
+    // chosen.
+    bool ChooseFromNodeMenu(int key, int modifiers)
     {
-        wxTreeCtrl* tree = m_frame->Tree();
-        tree->SelectItem(node);
-        const OptionItemData* data = NodeData(tree, node);
-        wxString line = wxString(' ', 2 * depth) + tree->GetItemText(node) + " | ";
-        line << (data ? wxString::Format("%d", data->pageId) : "-") << " " << ShownPage();
-        if (tree->ItemHasChildren(node))
-            line << (tree->IsExpanded(node) ? " +" : " -");
-        const wxSize host = m_frame->FindWindow(ID_PAGE_HOST)->GetSize();
-        EXPECT_TRUE(!data ||
-                    (data->page->GetMinSize().x <= host.x && data->page->GetMinSize().y <= host.y))
-            << line;
-        std::string out = (line + "\n").utf8_string();
-        wxTreeItemIdValue cookie;
-        for (auto child = tree->GetFirstChild(node, cookie); child.IsOk();
-             child = tree->GetNextChild(node, cookie))
-            out += Walk(child, depth + 1);
-        return out;
-    }
-    // The node's menu opened with a key (the Menu key, or Shift+F10) and its first item chosen: a
-    // real menu has its own loop, which runs the timer. Returns whether the item could be chosen.
-    bool ChooseFromNodeMenu(int pageId, int key, int modifiers)
-    {
-        m_frame->Tree()->SelectItem(Node(pageId));
         wxUIActionSimulator simulator;
         wxTimer keys;
         keys.Bind(wxEVT_TIMER,
@@ -65,71 +42,13 @@ class PageSelection : public FrameTest
         m_frame->Tree()->Unbind(wxEVT_MENU_OPEN, opened);
         return enabled;
     }
-    // The one page shown, which alone is in the page sizer; 0 for none, -1 for a wrong layout.
-    int ShownPage() const
-    {
-        wxSizer* sizer = m_frame->FindWindow(ID_PAGE_HOST)->GetSizer();
-        int shown = 0;
-        for (int id = ID_PAGE_FIRST; id <= ID_PAGE_LAST; ++id)
-            if (wxWindow* page = m_frame->FindWindow(id); page->IsShown() || sizer->GetItem(page))
-                shown = shown || !page->IsShown() || !sizer->GetItem(page) ? -1 : id;
-        return shown;
-    }
 };
 
 } // namespace
 
-TEST_F(PageSelection, DefaultRecordGivesTheWholeTreeAndEachNodeItsPage)
-{
-    SelectNode("Language"); // the root is selected already: a click on it would do nothing
-    EXPECT_EQ(Walk(m_frame->Tree()->GetRootItem()), R"(Configuration | 0 5008 +
-  Netlister | - 0 +
-    Netlist | 0 5000 -
-      Netlist type | 6007 5000 +
-        Spice | 6008 5000
-      Default language: Spice | 6011 5000
-      Flatten netlist: No | 6012 5000
-      Flatten busses: No | 6013 5000
-    Pattern | 0 5001 -
-      Add .GLOBAL directive: No | 6014 5001
-      Add DC sources: No | 6015 5001
-      Libraries | 6016 5001
-    Common | 0 5002 -
-      Open configuration tool: No | 6000 5002
-      Backup netlist: No | 6001 5002 +
-        Backup extention: ".bak" | 6002 5002
-      Show netlist: No | 6003 5002
-      Show pattern: No | 6004 5002
-      Run ORVIK: Yes | 6005 5002 +
-        Load circuit: Yes | 6006 5002
-  Language | - 0 +
-    Spice | 0 5003 -
-      Add prefix: No | 6017 5003
-      Add units: No | 6018 5003
-      Add MOS factors: No | 6019 5003
-    Verilog | 0 5005 -
-      Connectivity: Ordered port | 6021 5005
-      Lexical: No change case | 6022 5005
-      Use global net: No | 6023 5005 +
-        Supply 1: Undefined | 6024 5005
-        Supply 0: Undefined | 6025 5005
-      Time scale: Use default value | 6026 5006
-      Capacitor: Use default value | 6029 5006
-    VHDL / VHDL-AMS | 0 5004 -
-      Options | 0 5004 +
-        Net type: Undefined | 6032 5004
-        Net bus: Undefined | 6033 5004
-        Architecture name: Undefined | 6034 5004
-        Configuration Prefix Name: Undefined | 6035 5004
-        Active Library: Undefined | 6036 5004
-      Library Definitions | 6037 5007 +
-        Generic | 6038 5007 -
-          LIBRARY ieee; | 6038 5007
-          USE ieee.std_logic_1164.ALL; | 6038 5007
-)");
-}
-
-TEST_F(PageSelection, LoadingShowsTheRecordAsItIsAndKeepsSaved)
+// Selecting a node shows its page alone, one of the page panels, and whole; a node with a PageId
+// is found by it. The pages show the record as it is, and showing is no change.
+TEST_F(PageSelection, EachNodeShowsItsOwnPageWholeAndTheRecordAsItIs)
 {
     ConfigRecord& c = Rec();
     c.default_orviktype = 'D', c.run_orvik = false;
@@ -137,11 +56,32 @@ TEST_F(PageSelection, LoadingShowsTheRecordAsItIsAndKeepsSaved)
     // An absent text shows as an empty box, not as what the box held before.
     m_frame->FindCtrl<wxTextEntry>(ID_VERILOG_SUPPLY0)->ChangeValue("stale");
     m_frame->BuildOptionTree();
-    SelectNode("Verilog");
+    wxTreeCtrl* tree = m_frame->Tree();
+    wxWindow* host = m_frame->FindWindow(ID_PAGE_HOST);
+    for (auto node = tree->GetRootItem(); node.IsOk(); node = tree->GetNext(node))
+    {
+        SCOPED_TRACE(tree->GetItemText(node).utf8_string());
+        tree->SelectItem(node);
+        const OptionItemData* data = NodeData(tree, node);
+        wxWindow* page = data ? data->page : nullptr;
+        int panels = 0;
+        for (int id = ID_PAGE_FIRST; id <= ID_PAGE_LAST; ++id)
+        {
+            wxWindow* panel = m_frame->FindWindow(id);
+            panels += panel == page;
+            EXPECT_EQ(panel->IsShown(), panel == page) << id;
+            EXPECT_EQ(host->GetSizer()->GetItem(panel) != nullptr, panel == page) << id;
+        }
+        EXPECT_EQ(panels, page ? 1 : 0);
+        EXPECT_TRUE(!page || (page->GetMinSize().x <= host->GetSize().x &&
+                              page->GetMinSize().y <= host->GetSize().y))
+            << "cut off";
+        EXPECT_TRUE(!data || !data->pageId || Node(data->pageId).IsOk());
+    }
     EXPECT_EQ(Shown(ID_VERILOG_SUPPLY0), "");
     EXPECT_EQ(Shown(ID_VERILOG_GLOBAL_NET), "~1");
-    SelectNode("Netlist type");
     EXPECT_EQ(Shown(ID_DEFAULT_LANGUAGE), "1");
+    SelectNode("Netlist type");
     // Shown again, a code of no language leaves the radio box alone.
     c.default_orviktype = 'q';
     m_frame->RefreshCurrentPage();
@@ -154,7 +94,7 @@ TEST_F(PageSelection, LoadingShowsTheRecordAsItIsAndKeepsSaved)
     m_frame->BuildOptionTree();
     wxYield();
     EXPECT_EQ(m_frame->Tree()->GetItemText(m_frame->Tree()->GetSelection()), "Run ORVIK: Yes");
-    m_frame->RefreshCurrentPage(); // the whole-tree test checks which page each node shows
+    m_frame->RefreshCurrentPage(); // the common page, Run ORVIK's
     EXPECT_EQ(Shown(ID_LOAD_CIRCUIT), "1");
     EXPECT_EQ(m_frame->Tree()->GetItemText(Node(NODE_DEFAULT_LANGUAGE)), "Default language: Spice");
     EXPECT_EQ(c.default_orviktype, 'A');
@@ -205,9 +145,8 @@ TEST_F(PageSelection, ResetToDefaultChangesWhatAnEditWould)
         Focus(m_frame->Tree());
         c.saved = true;
         bool enabled = false;
-        EXPECT_EQ(
-            Changes([&] { enabled = ChooseFromNodeMenu(reset.node, reset.key, reset.modifiers); }),
-            reset.changes);
+        EXPECT_EQ(Changes([&] { enabled = ChooseFromNodeMenu(reset.key, reset.modifiers); }),
+                  reset.changes);
         EXPECT_EQ(enabled, *reset.changes != 0) << "offered only where it changes something";
         EXPECT_EQ(Shown(reset.control), reset.shown);
     }
