@@ -23,14 +23,6 @@ std::string NativePath(const wxString& path)
     return native.length() ? std::string(native.data(), native.length()) : std::string();
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string NameOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
@@ -139,6 +131,14 @@ InPlace WriteInPlace(const std::string& target, const std::string& bytes)
 }
 
 } // namespace
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 bool ReadFileBytes(const wxString& path, std::string& bytes, wxString& reason)
 {

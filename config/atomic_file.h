@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The folder of a path's file: "." for a bare name, "/" for a file at the root.
+std::string FolderOf(const std::string& path);
+
 // Reads the whole file through an input stream: the file is never opened for writing. Only
 // regular files are read. On failure returns false and says why in `reason` (for instance
 // "Permission denied").
