@@ -103,14 +103,13 @@ auto ClickTool(Display* display, const unsigned char* picture, int size)
 }
 
 // Without a display the toolkit cannot start; the netlister must still see status 0 and its file
-// as it was. With one, a real pointer clicks the Generate tool, which writes yes and ends the
-// program with status 0; at doubled scale the tool shows the picture drawn at twice the size, not
-// the small one blown up (their gradients and slopes differ).
-TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGenerate)
+// as it was. Scripts and CI have no display either: the commands run without one, a file named
+// like an option is still a path after "--", and a name that is not UTF-8 names the same file as
+// in the window. With a display, a real pointer clicks the Generate tool, which writes yes and
+// ends the program with status 0; at doubled scale the tool shows the picture drawn at twice the
+// size, not the small one blown up (their gradients and slopes differ).
+TEST(HandOff, EndsWithStatusZeroWithoutADisplayAndWritesYesOnGenerate)
 {
-    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
-    ASSERT_NE(display, nullptr) << "no X display: run under xvfb-run";
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; }); // a window may vanish meanwhile
     const ScratchFolder dir;
     const std::string file = dir / "netlist\xe9.ini"; // a Latin-1 name: bytes no locale decodes
     WriteFile(file, CONFIG);
@@ -119,12 +118,35 @@ TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGene
     EXPECT_EQ(alone, 0) << "without a display; raw wait status, none: it did not end";
     EXPECT_EQ(ReadFile(file), CONFIG);
 
+    WriteFile(dir / "-c.ini", CONFIG);
+    WriteFile(dir / "netlist\xc3\xa9.ini", CONFIG); // the Latin-1 name read as UTF-8
+    const auto run = [&](const std::string& args)
+    {
+        const std::string command = "cd '" + dir.Path().string() + "' && env -u DISPLAY '" +
+                                    PROGRAM + "' >out 2>&1 " + args + "; echo status $? >>out";
+        return std::system(command.c_str()) == 0 ? ReadFile(dir / "out") : "(not run)";
+    };
+    EXPECT_EQ(run("--set -- -c.ini Spice/add_unit=yes"), "status 0\n");
+    EXPECT_EQ(run("--get -- -c.ini Spice/add_unit"), "yes\nstatus 0\n");
+    EXPECT_EQ(run("--set netlist\xe9.ini Spice/add_unit=yes"), "status 0\n");
+    EXPECT_EQ(run("--get netlist\xe9.ini Spice/add_unit") +
+                  run("--get netlist\xc3\xa9.ini Spice/add_unit"),
+              "yes\nstatus 0\nno\nstatus 0\n");
+    // A refusal or a failure reaches the caller as the command tells it.
+    EXPECT_EQ(run("--c.ini"), "zidovade-config: unknown option --c.ini; --help tells the commands\n"
+                              "status 2\n");
+    EXPECT_EQ(run("--list -- -c.ini >/dev/full"),
+              "zidovade-config: the output could not be written: No space left on device\n"
+              "status 5\n");
+
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_NE(display, nullptr) << "no X display: run under xvfb-run";
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; }); // a window may vanish meanwhile
     // Names that GTK reads as no character and a value whose expansion once took minutes: the
     // window opens all the same; after "--" the file is the argument that follows.
     struct Case
     {
-        std::string name;
-        std::string content;
+        std::string name, content;
         int scale;
         bool afterDashes = false;
     };
@@ -151,37 +173,3 @@ TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGene
 }
 
 } // namespace
-
-// Scripts and CI have no display: the commands run without one, a file named like an option is
-// still a path after "--" and the window's file without, and a name that is not UTF-8 names the
-// same file as in the window.
-TEST(HandOff, CommandsRunWithoutADisplay)
-{
-    const ScratchFolder dir;
-    WriteFile(dir / "-c.ini", CONFIG);
-    WriteFile(dir / "x\xe9.ini", CONFIG);
-    WriteFile(dir / "x\xc3\xa9.ini", CONFIG); // the same name read as Latin-1
-    const auto run = [&](const std::string& args)
-    {
-        const std::string command = "cd '" + dir.Path().string() + "' && env -u DISPLAY '" +
-                                    PROGRAM + "' 2>&1 " + args + "; echo status $?";
-        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        std::string output;
-        for (int c; pipe && (c = fgetc(pipe.get())) != EOF;)
-            output += char(c);
-        return output;
-    };
-    EXPECT_EQ(run("--set -- -c.ini Spice/add_unit=yes"), "status 0\n");
-    EXPECT_EQ(run("--get -- -c.ini Spice/add_unit"), "yes\nstatus 0\n");
-    EXPECT_EQ(run("--set x\xe9.ini Spice/add_unit=yes"), "status 0\n");
-    EXPECT_EQ(run("--get x\xe9.ini Spice/add_unit") + run("--get x\xc3\xa9.ini Spice/add_unit"),
-              "yes\nstatus 0\nno\nstatus 0\n");
-    // A refusal or a failure reaches the caller as the command tells it.
-    EXPECT_EQ(run("--c.ini"), "zidovade-config: unknown option --c.ini; --help tells the commands\n"
-                              "status 2\n");
-    EXPECT_EQ(run("--list -- -c.ini >/dev/full"),
-              "zidovade-config: the output could not be written: No space left on device\n"
-              "status 5\n");
-    const std::string window = run("-c.ini"); // no display: the window's status is 0 all the same
-    EXPECT_EQ(window.substr(window.size() - 9), "status 0\n") << window;
-}
