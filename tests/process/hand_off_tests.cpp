@@ -111,31 +111,30 @@ auto ClickTool(Display* display, const unsigned char* picture, int size)
 TEST(HandOff, EndsWithStatusZeroWithoutADisplayAndWritesYesOnGenerate)
 {
     const ScratchFolder dir;
-    const std::string file = dir / "netlist\xe9.ini"; // a Latin-1 name: bytes no locale decodes
-    WriteFile(file, CONFIG);
-    const auto alone = RunToEnd(
-        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", PROGRAM, file.c_str()}, [](pid_t) {});
-    EXPECT_EQ(alone, 0) << "without a display; raw wait status, none: it did not end";
-    EXPECT_EQ(ReadFile(file), CONFIG);
-
+    WriteFile(dir / "netlist\xe9.ini", CONFIG);     // a Latin-1 name: bytes no locale decodes
+    WriteFile(dir / "netlist\xc3\xa9.ini", CONFIG); // the same name read as UTF-8
     WriteFile(dir / "-c.ini", CONFIG);
-    WriteFile(dir / "netlist\xc3\xa9.ini", CONFIG); // the Latin-1 name read as UTF-8
-    const auto run = [&](const std::string& args)
+    const auto shell = [&](const std::string& args)
     {
-        const std::string command = "cd '" + dir.Path().string() + "' && env -u DISPLAY '" +
-                                    PROGRAM + "' >out 2>&1 " + args + "; echo status $? >>out";
+        const std::string command = "cd '" + dir.Path().string() +
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + PROGRAM +
+                                    "' >out 2>&1 " + args + "; echo status $? >>out";
         return std::system(command.c_str()) == 0 ? ReadFile(dir / "out") : "(not run)";
     };
-    EXPECT_EQ(run("--set -- -c.ini Spice/add_unit=yes"), "status 0\n");
-    EXPECT_EQ(run("--get -- -c.ini Spice/add_unit"), "yes\nstatus 0\n");
-    EXPECT_EQ(run("--set netlist\xe9.ini Spice/add_unit=yes"), "status 0\n");
-    EXPECT_EQ(run("--get netlist\xe9.ini Spice/add_unit") +
-                  run("--get netlist\xc3\xa9.ini Spice/add_unit"),
+    // The toolkit's complaint aside, only the status is seen.
+    EXPECT_EQ(shell("netlist\xe9.ini 2>/dev/null"), "status 0\n");
+    EXPECT_EQ(ReadFile(dir / "netlist\xe9.ini"), CONFIG);
+    EXPECT_EQ(shell("--set -- -c.ini Spice/add_unit=yes"), "status 0\n");
+    EXPECT_EQ(shell("--get -- -c.ini Spice/add_unit"), "yes\nstatus 0\n");
+    EXPECT_EQ(shell("--set netlist\xe9.ini Spice/add_unit=yes"), "status 0\n");
+    EXPECT_EQ(shell("--get netlist\xe9.ini Spice/add_unit") +
+                  shell("--get netlist\xc3\xa9.ini Spice/add_unit"),
               "yes\nstatus 0\nno\nstatus 0\n");
     // A refusal or a failure reaches the caller as the command tells it.
-    EXPECT_EQ(run("--c.ini"), "zidovade-config: unknown option --c.ini; --help tells the commands\n"
-                              "status 2\n");
-    EXPECT_EQ(run("--list -- -c.ini >/dev/full"),
+    EXPECT_EQ(shell("--c.ini"),
+              "zidovade-config: unknown option --c.ini; --help tells the commands\n"
+              "status 2\n");
+    EXPECT_EQ(shell("--list -- -c.ini >/dev/full"),
               "zidovade-config: the output could not be written: No space left on device\n"
               "status 5\n");
 
