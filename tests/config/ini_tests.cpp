@@ -194,8 +194,7 @@ TEST(IniFormat, HostileFilesReadAsTheIniClassReadsThemNeverCrashAndReadBackAsWri
         R record;
         if (!ReadIniBytes(file, record).empty())
             continue; // refused, so nothing was read
-        const std::string written = FormatIni(record);
-        ASSERT_EQ(FormatIni(Read(written)), written);
+        ASSERT_EQ(FormatIni(Read(FormatIni(record))), FormatIni(record));
     }
 }
 
