@@ -10,16 +10,11 @@
 #include <X11/Xutil.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <optional>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -36,34 +31,14 @@ template <class Ask> auto Poll(Ask ask)
 
 constexpr const char* CONFIG = "; the netlister's\n[Defaults]\nspice=yes\ngenerate=no\n";
 
-// Runs `command`, the program with the configuration file as its one argument as the netlister
-// starts it (perhaps behind env), and `drive` on its pid. Gives the raw wait status once it has
-// ended by itself (0: exit status 0), or nothing when it has not ended in time and was killed.
-template <class Drive> std::optional<int> RunToEnd(std::vector<const char*> command, Drive drive)
-{
-    command.push_back(nullptr);
-    char** argv = const_cast<char**>(command.data());
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0)
-        return std::nullopt;
-    drive(pid);
-    int raw = 0;
-    if (Poll([&] { return waitpid(pid, &raw, WNOHANG) == pid; }))
-        return raw;
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return std::nullopt;
-}
-
-// Where a window of the process shows the picture of size x size pixels unchanged, as "window x
+// Where a window of the program shows the picture of size x size pixels unchanged, as "window x
 // y" for xdotool. The command bar lies within the top left of the window; the toolkit greys a
 // disabled tool, and only once start-up has loaded the file is Generate enabled.
-std::optional<std::string> FindPicture(Display* display, pid_t pid, const unsigned char* picture,
-                                       int size)
+std::optional<std::string> FindPicture(Display* display, const unsigned char* picture, int size)
 {
     const int width = 20 * size, height = 4 * size + 4;
-    const std::string search = "xdotool search --onlyvisible --pid " + std::to_string(pid);
-    const std::unique_ptr<FILE, int (*)(FILE*)> windows(popen(search.c_str(), "r"), pclose);
+    const std::unique_ptr<FILE, int (*)(FILE*)> windows(
+        popen("xdotool search --onlyvisible --classname zidovade-config", "r"), pclose);
     for (unsigned long window = 0; windows && fscanf(windows.get(), "%lu", &window) == 1;)
     {
         const std::unique_ptr<XImage, int (*)(XImage*)> shot(
@@ -89,17 +64,14 @@ std::optional<std::string> FindPicture(Display* display, pid_t pid, const unsign
     return std::nullopt;
 }
 
-// Clicks the tool once a window of the process shows its picture: it enters the tool, rests,
-// and clicks.
-auto ClickTool(Display* display, const unsigned char* picture, int size)
+// Clicks the tool once a window of the program shows its picture: the pointer enters the tool,
+// rests, and clicks.
+void ClickTool(Display* display, const unsigned char* picture, int size)
 {
-    return [=](pid_t pid)
-    {
-        const auto tool = Poll([&] { return FindPicture(display, pid, picture, size); });
-        ASSERT_TRUE(tool) << "no window shows the enabled tool at " << size << " pixels";
-        const std::string command = "xdotool mousemove --window " + *tool + " sleep 0.3 click 1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool failed";
-    };
+    const auto tool = Poll([&] { return FindPicture(display, picture, size); });
+    ASSERT_TRUE(tool) << "no window shows the enabled tool at " << size << " pixels";
+    const std::string command = "xdotool mousemove --window " + *tool + " sleep 0.3 click 1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool failed";
 }
 
 // Without a display the toolkit cannot start; the netlister must still see status 0 and its file
@@ -157,17 +129,17 @@ TEST(HandOff, EndsWithStatusZeroWithoutADisplayAndWritesYesOnGenerate)
     {
         const std::string path = dir / run.name;
         WriteFile(path, run.content);
-        const std::string env = "GDK_SCALE=" + std::to_string(run.scale);
-        const auto click = ClickTool(
-            display.get(), run.scale == 1 ? COMMAND_BAR_PIXELS[6] : COMMAND_BAR_PIXELS_2X[6],
-            24 * run.scale);
-        std::vector<const char*> command = {"env", env.c_str(), PROGRAM};
-        if (run.afterDashes)
-            command.push_back("--");
-        command.push_back(path.c_str());
-        EXPECT_EQ(RunToEnd(command, click), 0) << testing::PrintToString(run.name) << " " << env
-                                               << ": raw wait status; none: did not end";
-        EXPECT_EQ(IniClass(ReadFile(path))->Read("/Defaults/generate", "-"), "yes") << env;
+        // Killed when it does not end by itself in time.
+        const std::string command =
+            "timeout -s KILL 60 env GDK_SCALE=" + std::to_string(run.scale) + " '" + PROGRAM +
+            "' " + (run.afterDashes ? "-- '" : "'") + path + "'";
+        auto ended = std::async(std::launch::async, [&] { return std::system(command.c_str()); });
+        ClickTool(display.get(), run.scale == 1 ? COMMAND_BAR_PIXELS[6] : COMMAND_BAR_PIXELS_2X[6],
+                  24 * run.scale);
+        EXPECT_EQ(ended.get(), 0) << testing::PrintToString(command)
+                                  << ": wait status; 137 << 8: hung";
+        EXPECT_EQ(IniClass(ReadFile(path))->Read("/Defaults/generate", "-"), "yes")
+            << testing::PrintToString(command);
     }
 }
 
