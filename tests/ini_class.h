@@ -3,6 +3,7 @@
 // The INI class's own reading of a file, which the tool's reader must match and the netlister
 // shares.
 #include "config/ini_text.h"
+#include "config/text_conv.h"
 
 #include <wx/fileconf.h>
 #include <wx/log.h>
@@ -10,8 +11,8 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 // One byte, one character, as the tool reads and writes its files.
 inline std::unique_ptr<wxFileConfig> IniClass(const std::string& text)
@@ -36,8 +37,6 @@ inline std::string ClassView(const std::string& text)
 {
     const auto ini = IniClass(text);
     ini->SetExpandEnvVars(false);
-    const auto bytes = [](const wxString& chars)
-    { return std::string(chars.mb_str(wxConvISO8859_1)); };
     std::vector<wxString> groups;
     wxString name;
     long cookie = 0;
@@ -47,10 +46,10 @@ inline std::string ClassView(const std::string& text)
     for (const wxString& group : groups)
     {
         ini->SetPath("/" + group);
-        view += "[" + bytes(group) + "]\n";
+        view += "[" + IniToBytes(group) + "]\n";
         for (bool more = ini->GetFirstEntry(name, cookie); more;
              more = ini->GetNextEntry(name, cookie))
-            view += ViewLine(bytes(name), bytes(ini->Read(name)));
+            view += ViewLine(IniToBytes(name), IniToBytes(ini->Read(name)));
     }
     return view;
 }

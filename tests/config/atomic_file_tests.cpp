@@ -135,11 +135,26 @@ TEST(AtomicFile, ReadsEveryByteAndReplacesThroughLinksKeepingTheModeSyncingFileT
     EXPECT_EQ(std::distance(first, end), 5) << calls;
 }
 
-// Root may write any file: each write runs in a child that, under root, becomes nobody and owns
-// the folder and its files, so that only a file's own mode forbids the write.
+constexpr uid_t NOBODY = 65534;
+constexpr gid_t MEMBER = 4242; // a group that nobody joins below
+
+// Root may write any file: under root, `write` runs in a child that becomes nobody, a member of
+// MEMBER too, so that only a file's own mode forbids the write. Gives the child's wait status.
+template <class Write> int AsNobody(Write write)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(geteuid() == 0 && (setgroups(1, &MEMBER) || setgid(NOBODY) || setuid(NOBODY))
+                  ? 3
+                  : write());
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+// A saver who may not give another user's file away keeps its group when a member of it.
 TEST(AtomicFile, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsRefusedEvenToRoot)
 {
-    const uid_t nobody = 65534;
     const bool root = geteuid() == 0;
     const ScratchFolder dir;
     WriteFile(dir / "keep.ini", "old content\n");
@@ -148,7 +163,11 @@ TEST(AtomicFile, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsRefused
     WriteFile(dir / "two.ini", "old");
     fs::create_hard_link(dir / "two.ini", dir / "two names.ini");
     for (const char* owned : {"", "keep.ini", "protected.ini", "two.ini"})
-        ASSERT_TRUE(!root || chown((dir / owned).c_str(), nobody, nobody) == 0);
+        ASSERT_TRUE(!root || chown((dir / owned).c_str(), NOBODY, NOBODY) == 0);
+    const std::string shared = dir / "shared.ini";
+    WriteFile(shared, "old");
+    ASSERT_TRUE(!root ||
+                (chown(shared.c_str(), 12345, MEMBER) == 0 && chmod(shared.c_str(), 0666) == 0));
     fs::create_directory(dir / "sub");
     fs::create_symlink("loop2.ini", dir / "loop.ini");
     fs::create_symlink("loop.ini", dir / "loop2.ini");
@@ -165,20 +184,17 @@ TEST(AtomicFile, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsRefused
     {
         SCOPED_TRACE(path);
         const wxString why = error ? wxSysErrorMsgStr(error) : "not a regular file";
-        const pid_t child = fork();
-        if (child == 0)
+        const auto write = [&]
         {
             // The write fails half way, as on a full disk.
             const auto full = error == EFBIG ? std::make_optional<FailingWrites>() : std::nullopt;
             g_syncFails = error == EIO;
             wxString reason;
-            if (root && (setgid(nobody) != 0 || setuid(nobody) != 0))
-                _exit(3);
-            _exit(WriteFileAtomically(dir / path, NEW_BYTES, reason) ? 1 : reason == why ? 0 : 2);
-        }
-        int status = -1;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_EQ(status, 0) << "exit 1: written, 2: refused for another reason, 3: still root";
+            if (WriteFileAtomically(dir / path, NEW_BYTES, reason))
+                return 1;
+            return reason == why ? 0 : 2;
+        };
+        EXPECT_EQ(AsNobody(write), 0) << "exit 1: written, 2: refused for another reason, 3: root";
         EXPECT_EQ(Snapshot(dir.Path()), before);
         if (error == EFBIG || error == EIO || error == EACCES)
             continue; // the file itself reads
@@ -188,34 +204,11 @@ TEST(AtomicFile, FailuresReportWhyAndTouchNothingAndAWriteProtectedFileIsRefused
                     reason == why)
             << reason;
     }
-}
-
-// A saver who may not give the file away keeps its group when a member of it.
-TEST(AtomicFile, AnotherUsersFileKeepsItsGroupForAMemberOfIt)
-{
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root can make the users";
-    const uid_t nobody = 65534, owner = 12345;
-    const gid_t group = 4242;
-    const ScratchFolder dir;
-    WriteFile(dir / "shared.ini", "old");
-    ASSERT_TRUE(chown((dir / "shared.ini").c_str(), owner, group) == 0 &&
-                chmod((dir / "shared.ini").c_str(), 0666) == 0 &&
-                chmod(dir.Path().c_str(), 0777) == 0);
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        wxString reason;
-        _exit(setgroups(1, &group) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0 &&
-                      WriteFileAtomically(dir / "shared.ini", NEW_BYTES, reason)
-                  ? 0
-                  : 1);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    wxString reason;
+    EXPECT_EQ(AsNobody([&] { return WriteFileAtomically(shared, NEW_BYTES, reason) ? 0 : 1; }), 0);
     struct stat info = {};
-    ASSERT_EQ(stat((dir / "shared.ini").c_str(), &info), 0);
-    EXPECT_TRUE(status == 0 && info.st_gid == group && info.st_uid == nobody) << status;
+    EXPECT_TRUE(stat(shared.c_str(), &info) == 0 &&
+                (!root || (info.st_gid == MEMBER && info.st_uid == NOBODY)));
 }
 
 } // namespace

@@ -110,13 +110,15 @@ TEST(IniFormat, ValueFormsReadAsTheFormatSays)
 {
     // Only "yes" in any case is yes; a code letter is the first character, with case, or the
     // fallback; load circuit is read from show_in_orvik, then from load_circuit. Environment
-    // variables are expanded everywhere, as the INI class reads values. The second text is how
+    // variables are expanded everywhere, as the INI class reads values. What editors add, a byte
+    // order mark, other line ends, UTF-16, is read as the author meant. The second text is how
     // the record read from the first writes the value.
     setenv("ZIDOVADE_LIB", "/opt/l", 1);
     setenv("ZIDOVADE_YES", "yes", 1);
     unsetenv("ZIDOVADE_UNSET");
+    using namespace std::string_literals;
     // clang-format off
-    const char* const cases[][2] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"[Verilog]\nsupply1=$ZIDOVADE_LIB/v", "supply1=/opt/l/v"},
         {"[Spice]\nadd_unit=${ZIDOVADE_YES}", "add_unit=yes"},
         {"[Library_path]\npath0=$(ZIDOVADE_LIB) $ZIDOVADE_UNSET", "path0=/opt/l $ZIDOVADE_UNSET"},
@@ -128,11 +130,16 @@ TEST(IniFormat, ValueFormsReadAsTheFormatSays)
         {"[Defaults]\ndefault_orviktype=A", "default_orviktype=A"},
         {"[Defaults]\ndefault_orviktype=\xE9", "default_orviktype=D"},
         {"[Defaults]\nload_circuit=yes", "show_in_orvik=yes"},
-        {"[Defaults]\nshow_in_orvik=no\nload_circuit=yes", "show_in_orvik=no"}};
+        {"[Defaults]\nshow_in_orvik=no\nload_circuit=yes", "show_in_orvik=no"},
+        {"\xEF\xBB\xBF[Verilog]\ncase=L", "case=L"}, {"[Spice]\radd_unit=yes\r", "add_unit=yes"},
+        {"[Spice]\r\nadd_unit=yes\r\n", "add_unit=yes"},
+        {"\xEF\xBB\xBF[Spice]\r\nadd_unit=yes\r\n", "add_unit=yes"},
+        {"\xFF\xFE[\0V\0e\0r\0i\0l\0o\0g\0]\0\n\0c\0a\0s\0e\0=\0L\0"s, "case=L"},
+        {"\xFE\xFF\0[\0V\0e\0r\0i\0l\0o\0g\0]\0\n\0c\0a\0s\0e\0=\0L"s, "case=L"}};
     // clang-format on
     for (const auto& [file, written] : cases)
         EXPECT_NE(FormatIni(Read(file)).find(std::string("\n") + written + "\n"), std::string::npos)
-            << file;
+            << testing::PrintToString(file);
     const wxLogNull quiet; // the class tells of a missing bracket
     for (const char* value :
          {"$", "$$x", "${", "$(ZIDOVADE_LIB", "${ZIDOVADE_LIB)", "$(ZIDOVADE_UNSET)",
@@ -158,22 +165,6 @@ TEST(IniFormat, GroupsButTheReservedOnesInAnyCaseAreLibrariesWithTheirKeysInNumb
     // case shares Zed's group, after its lines.
     record.AddLibraryLine("zed", "y");
     EXPECT_EQ(Lines(Read(FormatIni(record)).library_definitions), libraries + "Zed:y|");
-}
-
-TEST(IniFormat, EditorArtefactsReadAsTheAuthorMeant)
-{
-    const std::string plain = "[Defaults]\nspice=yes\n[Verilog]\nsupply1=vdd\n";
-    const std::string bom = "\xEF\xBB\xBF", meant = FormatIni(Read(plain));
-    std::string crlf, cr, utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
-    for (const char c : plain)
-    {
-        crlf += c == '\n' ? "\r\n" : std::string(1, c);
-        cr += c == '\n' ? '\r' : c;
-        utf16le += {c, '\0'};
-        utf16be += {'\0', c};
-    }
-    for (const std::string& file : {bom + plain, crlf, bom + crlf, cr, utf16le, utf16be})
-        EXPECT_EQ(FormatIni(Read(file)), meant) << testing::PrintToString(file);
 }
 
 // The tool reads files itself, for speed; the INI class, which writes them and which the netlister
@@ -221,8 +212,7 @@ TEST(IniFormat, HostileFilesReadAsTheIniClassReadsThemNeverCrashAndReadBackAsWri
         R record;
         if (!ReadIniBytes(file, record).empty())
             continue; // refused, so nothing was read
-        const std::string written = FormatIni(record);
-        ASSERT_EQ(FormatIni(Read(written)), written);
+        ASSERT_EQ(FormatIni(Read(FormatIni(record))), FormatIni(record));
         // Edited in place after a change, the file reads as the record written from scratch.
         R changed = record;
         changed.flat = !changed.flat;

@@ -10,16 +10,11 @@
 #include <X11/Xutil.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <optional>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -36,34 +31,14 @@ template <class Ask> auto Poll(Ask ask)
 
 constexpr const char* CONFIG = "; the netlister's\n[Defaults]\nspice=yes\ngenerate=no\n";
 
-// Runs `command`, the program with the configuration file as its one argument as the netlister
-// starts it (perhaps behind env), and `drive` on its pid. Gives the raw wait status once it has
-// ended by itself (0: exit status 0), or nothing when it has not ended in time and was killed.
-template <class Drive> std::optional<int> RunToEnd(std::vector<const char*> command, Drive drive)
-{
-    command.push_back(nullptr);
-    char** argv = const_cast<char**>(command.data());
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0)
-        return std::nullopt;
-    drive(pid);
-    int raw = 0;
-    if (Poll([&] { return waitpid(pid, &raw, WNOHANG) == pid; }))
-        return raw;
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return std::nullopt;
-}
-
-// Where a window of the process shows the picture of size x size pixels unchanged, as "window x
+// Where a window of the program shows the picture of size x size pixels unchanged, as "window x
 // y" for xdotool. The command bar lies within the top left of the window; the toolkit greys a
 // disabled tool, and only once start-up has loaded the file is Generate enabled.
-std::optional<std::string> FindPicture(Display* display, pid_t pid, const unsigned char* picture,
-                                       int size)
+std::optional<std::string> FindPicture(Display* display, const unsigned char* picture, int size)
 {
     const int width = 20 * size, height = 4 * size + 4;
-    const std::string search = "xdotool search --onlyvisible --pid " + std::to_string(pid);
-    const std::unique_ptr<FILE, int (*)(FILE*)> windows(popen(search.c_str(), "r"), pclose);
+    const std::unique_ptr<FILE, int (*)(FILE*)> windows(
+        popen("xdotool search --onlyvisible --classname zidovade-config", "r"), pclose);
     for (unsigned long window = 0; windows && fscanf(windows.get(), "%lu", &window) == 1;)
     {
         const std::unique_ptr<XImage, int (*)(XImage*)> shot(
@@ -89,42 +64,60 @@ std::optional<std::string> FindPicture(Display* display, pid_t pid, const unsign
     return std::nullopt;
 }
 
-// Clicks the tool once a window of the process shows its picture: it enters the tool, rests,
-// and clicks.
-auto ClickTool(Display* display, const unsigned char* picture, int size)
+// Clicks the tool once a window of the program shows its picture: the pointer enters the tool,
+// rests, and clicks.
+void ClickTool(Display* display, const unsigned char* picture, int size)
 {
-    return [=](pid_t pid)
-    {
-        const auto tool = Poll([&] { return FindPicture(display, pid, picture, size); });
-        ASSERT_TRUE(tool) << "no window shows the enabled tool at " << size << " pixels";
-        const std::string command = "xdotool mousemove --window " + *tool + " sleep 0.3 click 1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool failed";
-    };
+    const auto tool = Poll([&] { return FindPicture(display, picture, size); });
+    ASSERT_TRUE(tool) << "no window shows the enabled tool at " << size << " pixels";
+    const std::string command = "xdotool mousemove --window " + *tool + " sleep 0.3 click 1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "xdotool failed";
 }
 
 // Without a display the toolkit cannot start; the netlister must still see status 0 and its file
-// as it was. With one, a real pointer clicks the Generate tool, which writes yes and ends the
-// program with status 0; at doubled scale the tool shows the picture drawn at twice the size, not
-// the small one blown up (their gradients and slopes differ).
-TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGenerate)
+// as it was. Scripts and CI have no display either: the commands run without one, a file named
+// like an option is still a path after "--", and a name that is not UTF-8 names the same file as
+// in the window. With a display, a real pointer clicks the Generate tool, which writes yes and
+// ends the program with status 0; at doubled scale the tool shows the picture drawn at twice the
+// size, not the small one blown up (their gradients and slopes differ).
+TEST(HandOff, EndsWithStatusZeroWithoutADisplayAndWritesYesOnGenerate)
 {
+    const ScratchFolder dir;
+    WriteFile(dir / "netlist\xe9.ini", CONFIG);     // a Latin-1 name: bytes no locale decodes
+    WriteFile(dir / "netlist\xc3\xa9.ini", CONFIG); // the same name read as UTF-8
+    WriteFile(dir / "-c.ini", CONFIG);
+    const auto shell = [&](const std::string& args)
+    {
+        const std::string command = "cd '" + dir.Path().string() +
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + PROGRAM +
+                                    "' >out 2>&1 " + args + "; echo status $? >>out";
+        return std::system(command.c_str()) == 0 ? ReadFile(dir / "out") : "(not run)";
+    };
+    // The toolkit's complaint aside, only the status is seen.
+    EXPECT_EQ(shell("netlist\xe9.ini 2>/dev/null"), "status 0\n");
+    EXPECT_EQ(ReadFile(dir / "netlist\xe9.ini"), CONFIG);
+    EXPECT_EQ(shell("--set -- -c.ini Spice/add_unit=yes"), "status 0\n");
+    EXPECT_EQ(shell("--get -- -c.ini Spice/add_unit"), "yes\nstatus 0\n");
+    EXPECT_EQ(shell("--set netlist\xe9.ini Spice/add_unit=yes"), "status 0\n");
+    EXPECT_EQ(shell("--get netlist\xe9.ini Spice/add_unit") +
+                  shell("--get netlist\xc3\xa9.ini Spice/add_unit"),
+              "yes\nstatus 0\nno\nstatus 0\n");
+    // A refusal or a failure reaches the caller as the command tells it.
+    EXPECT_EQ(shell("--c.ini"),
+              "zidovade-config: unknown option --c.ini; --help tells the commands\n"
+              "status 2\n");
+    EXPECT_EQ(shell("--list -- -c.ini >/dev/full"),
+              "zidovade-config: the output could not be written: No space left on device\n"
+              "status 5\n");
+
     const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
     ASSERT_NE(display, nullptr) << "no X display: run under xvfb-run";
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; }); // a window may vanish meanwhile
-    const ScratchFolder dir;
-    const std::string file = dir / "netlist\xe9.ini"; // a Latin-1 name: bytes no locale decodes
-    WriteFile(file, CONFIG);
-    const auto alone = RunToEnd(
-        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", PROGRAM, file.c_str()}, [](pid_t) {});
-    EXPECT_EQ(alone, 0) << "without a display; raw wait status, none: it did not end";
-    EXPECT_EQ(ReadFile(file), CONFIG);
-
     // Names that GTK reads as no character and a value whose expansion once took minutes: the
     // window opens all the same; after "--" the file is the argument that follows.
     struct Case
     {
-        std::string name;
-        std::string content;
+        std::string name, content;
         int scale;
         bool afterDashes = false;
     };
@@ -136,52 +129,18 @@ TEST(HandOff, EndsWithStatusZeroLeavingTheFileWithoutADisplayAndWritingYesOnGene
     {
         const std::string path = dir / run.name;
         WriteFile(path, run.content);
-        const std::string env = "GDK_SCALE=" + std::to_string(run.scale);
-        const auto click = ClickTool(
-            display.get(), run.scale == 1 ? COMMAND_BAR_PIXELS[6] : COMMAND_BAR_PIXELS_2X[6],
-            24 * run.scale);
-        std::vector<const char*> command = {"env", env.c_str(), PROGRAM};
-        if (run.afterDashes)
-            command.push_back("--");
-        command.push_back(path.c_str());
-        EXPECT_EQ(RunToEnd(command, click), 0) << testing::PrintToString(run.name) << " " << env
-                                               << ": raw wait status; none: did not end";
-        EXPECT_EQ(IniClass(ReadFile(path))->Read("/Defaults/generate", "-"), "yes") << env;
+        // Killed when it does not end by itself in time.
+        const std::string command =
+            "timeout -s KILL 60 env GDK_SCALE=" + std::to_string(run.scale) + " '" + PROGRAM +
+            "' " + (run.afterDashes ? "-- '" : "'") + path + "'";
+        auto ended = std::async(std::launch::async, [&] { return std::system(command.c_str()); });
+        ClickTool(display.get(), run.scale == 1 ? COMMAND_BAR_PIXELS[6] : COMMAND_BAR_PIXELS_2X[6],
+                  24 * run.scale);
+        EXPECT_EQ(ended.get(), 0) << testing::PrintToString(command)
+                                  << ": wait status; 137 << 8: hung";
+        EXPECT_EQ(IniClass(ReadFile(path))->Read("/Defaults/generate", "-"), "yes")
+            << testing::PrintToString(command);
     }
 }
 
 } // namespace
-
-// Scripts and CI have no display: the commands run without one, a file named like an option is
-// still a path after "--" and the window's file without, and a name that is not UTF-8 names the
-// same file as in the window.
-TEST(HandOff, CommandsRunWithoutADisplay)
-{
-    const ScratchFolder dir;
-    WriteFile(dir / "-c.ini", CONFIG);
-    WriteFile(dir / "x\xe9.ini", CONFIG);
-    WriteFile(dir / "x\xc3\xa9.ini", CONFIG); // the same name read as Latin-1
-    const auto run = [&](const std::string& args)
-    {
-        const std::string command = "cd '" + dir.Path().string() + "' && env -u DISPLAY '" +
-                                    PROGRAM + "' 2>&1 " + args + "; echo status $?";
-        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        std::string output;
-        for (int c; pipe && (c = fgetc(pipe.get())) != EOF;)
-            output += char(c);
-        return output;
-    };
-    EXPECT_EQ(run("--set -- -c.ini Spice/add_unit=yes"), "status 0\n");
-    EXPECT_EQ(run("--get -- -c.ini Spice/add_unit"), "yes\nstatus 0\n");
-    EXPECT_EQ(run("--set x\xe9.ini Spice/add_unit=yes"), "status 0\n");
-    EXPECT_EQ(run("--get x\xe9.ini Spice/add_unit") + run("--get x\xc3\xa9.ini Spice/add_unit"),
-              "yes\nstatus 0\nno\nstatus 0\n");
-    // A refusal or a failure reaches the caller as the command tells it.
-    EXPECT_EQ(run("--c.ini"), "zidovade-config: unknown option --c.ini; --help tells the commands\n"
-                              "status 2\n");
-    EXPECT_EQ(run("--list -- -c.ini >/dev/full"),
-              "zidovade-config: the output could not be written: No space left on device\n"
-              "status 5\n");
-    const std::string window = run("-c.ini"); // no display: the window's status is 0 all the same
-    EXPECT_EQ(window.substr(window.size() - 9), "status 0\n") << window;
-}
