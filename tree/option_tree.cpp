@@ -221,11 +221,6 @@ void ConfigFrame::BuildOptionTree()
 
 void ConfigFrame::BuildNetlistBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
 {
-    char& language = m_config->default_orviktype;
-    // Shown as the language a letter of no row stands for, so it is that language; 'saved'
-    // stays as the file left it.
-    language = LANGUAGE_CODES.LetterOf(LANGUAGE_CODES.ItemOf(language));
-
     const wxTreeItemId netlist =
         AppendOptionNode(*this, tree, parent, _("Netlist"), ID_PAGE_NETLIST_TYPE, 0);
     const wxTreeItemId types = AppendOptionNode(*this, tree, netlist, _("Netlist type"),

@@ -88,7 +88,7 @@ TEST_F(PageSelection, EachNodeShowsItsOwnPageWholeAndTheRecordAsItIs)
     EXPECT_EQ(Shown(ID_DEFAULT_LANGUAGE), "1");
     // The tree selects the root by itself when rebuilt; the page shown must stay the page that
     // later refreshes reload, and a node with a PageId stays selected whatever its label now
-    // says. The code of no language is shown as Spice and becomes Spice.
+    // says. Building the tree changes nothing.
     SelectNode("Run ORVIK: No");
     c.run_orvik = true;
     m_frame->BuildOptionTree();
@@ -97,7 +97,7 @@ TEST_F(PageSelection, EachNodeShowsItsOwnPageWholeAndTheRecordAsItIs)
     m_frame->RefreshCurrentPage(); // the common page, Run ORVIK's
     EXPECT_EQ(Shown(ID_LOAD_CIRCUIT), "1");
     EXPECT_EQ(m_frame->Tree()->GetItemText(Node(NODE_DEFAULT_LANGUAGE)), "Default language: Spice");
-    EXPECT_EQ(c.default_orviktype, 'A');
+    EXPECT_EQ(c.default_orviktype, 'q');
     EXPECT_TRUE(c.saved);
     // A selected node that a refill takes away leaves the selection on the deepest node left.
     c.library_paths = {"/a"};
