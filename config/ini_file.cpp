@@ -96,9 +96,12 @@ std::string FormatIni(const ConfigRecord& record)
 {
     IniWriter writer;
     record.WriteIni(writer);
-    if (writer.Plain())
-        return writer.Text();
     // Names that the class reads as paths: its own writer knows what it makes of them.
+    return writer.Plain() ? writer.Text() : FormatIniByClass(record);
+}
+
+std::string FormatIniByClass(const ConfigRecord& record)
+{
     wxLogNull quiet;
     wxMemoryInputStream empty("", 0);
     wxFileConfig ini(empty, wxConvISO8859_1);

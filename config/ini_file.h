@@ -8,6 +8,9 @@ struct ConfigRecord;
 
 // The bytes of the file that the record writes.
 std::string FormatIni(const ConfigRecord& record);
+// The same bytes through the INI class's own writer, which takes time quadratic in a group's
+// entries.
+std::string FormatIniByClass(const ConfigRecord& record);
 
 // Reads the file's bytes into the record and returns "": bytes as a text editor may have left
 // them (a byte-order mark, Windows or old Mac line ends, UTF-16), junk lines skipped. Bytes that

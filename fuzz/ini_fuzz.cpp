@@ -93,20 +93,6 @@ bool HasTwinNames(const std::string& text)
     return false;
 }
 
-// What the INI class itself writes for the record.
-std::string ClassWrites(const R& record)
-{
-    wxLogNull quiet;
-    wxMemoryInputStream empty("", 0);
-    wxFileConfig ini(empty, wxConvISO8859_1);
-    record.WriteIni(ini);
-    wxMemoryOutputStream out;
-    ini.Save(out, wxConvISO8859_1);
-    std::string bytes(out.GetLength(), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
-    return bytes;
-}
-
 // The class's expansion copies the rest of the value at every "$": long values would only time
 // the class out.
 void CompareExpansions(const std::string& text)
@@ -172,8 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Fail("a file with a NUL byte was read");
 
     const std::string written = FormatIni(first);
-    if (written != ClassWrites(first))
-        Fail("the writer and the INI class differ", written + "\n----\n" + ClassWrites(first));
+    if (written != FormatIniByClass(first))
+        Fail("the writer and the INI class differ", written + "\n----\n" + FormatIniByClass(first));
     R second;
     const wxString reason = ReadIniBytes(written, second);
     if (!reason.empty())
