@@ -50,16 +50,13 @@ struct Dialog : wxModalExpectation
         const std::string kind = answer.substr(0, answer.find(':'));
         const std::string reply = answer.substr(kind.size() + 1);
         const bool question = QUESTIONS.count(kind);
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog); box && question)
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog); box && (question || kind == "warn"))
         {
-            EXPECT_EQ(box->GetCaption() + ": " + box->GetMessage() + box->GetExtendedMessage(),
-                      "Save: " + QUESTIONS.at(kind));
+            const wxString text =
+                box->GetCaption() + ": " + box->GetMessage() + box->GetExtendedMessage();
+            EXPECT_TRUE(question ? text == "Save: " + QUESTIONS.at(kind) : text.Contains(reply))
+                << text;
             return reply == "yes" ? wxID_YES : reply == "no" ? wxID_NO : wxID_CANCEL;
-        }
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog); box && kind == "warn")
-        {
-            EXPECT_NE(box->GetMessage().Find(reply), wxNOT_FOUND) << box->GetMessage();
-            return wxID_OK;
         }
         if (auto* find = dynamic_cast<wxTextEntryDialog*>(dialog); find && kind == "find")
         {
