@@ -41,8 +41,8 @@ TEST_F(LayoutTest, FirstStartShowsEveryOptionLabelWholeAndKeepsThePagesWidth)
     for (wxTreeItemId node = tree->GetRootItem(); node.IsOk(); node = tree->GetNext(node))
     {
         const OptionItemData* parent = NodeData(tree, tree->GetItemParent(node));
-        if (parent && (parent->pageId == NODE_LIBRARIES || parent->pageId == NODE_LIBRARY_ENTRY ||
-                       parent->pageId == NODE_LIBRARY_DEFINITIONS))
+        const int list[] = {NODE_LIBRARIES, NODE_LIBRARY_ENTRY, NODE_LIBRARY_DEFINITIONS};
+        if (parent && std::count(std::begin(list), std::end(list), parent->pageId))
             continue; // the user's lists
         wxRect text;
         ASSERT_TRUE(tree->GetBoundingRect(node, text, true));
@@ -73,11 +73,8 @@ TEST_P(LayoutGeometry, ComesBackOnTheScreenAndNeverInTheEditedFile)
     const std::string saved = ReadFile(edited);
     Reopen();
     const wxRect area = wxDisplay(0u).GetClientArea();
-    EXPECT_TRUE(area.Contains(m_frame->GetRect())) << m_frame->GetRect().x;
-    if (GetParam().fits)
-    {
-        EXPECT_EQ(m_frame->GetRect(), GetParam().left);
-    }
+    EXPECT_TRUE(area.Contains(m_frame->GetRect())) << m_frame->GetRect().width;
+    EXPECT_TRUE(!GetParam().fits || m_frame->GetRect() == GetParam().left) << m_frame->GetRect().x;
     EXPECT_EQ(Splitter()->GetSashPosition(), 700);
     EXPECT_EQ(ReadFile(edited), saved);
     EXPECT_FALSE(
@@ -104,7 +101,6 @@ TEST_F(LayoutTest, DamagedFileIsTakenForNoneWithoutAMessage)
               "splitter]\nPosition=-99999\n");
     Reopen();
     EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(m_frame->GetRect()));
-    EXPECT_GE(m_frame->GetSize().x, 520); // the first window's, the least
-    EXPECT_GE(m_frame->GetSize().y, 450);
-    EXPECT_GE(Splitter()->GetSashPosition(), 180);
+    const wxSize size = m_frame->GetSize(); // the first window's, the least
+    EXPECT_TRUE(size.x >= 520 && size.y >= 450 && Splitter()->GetSashPosition() >= 180) << size.x;
 }
