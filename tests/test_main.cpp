@@ -8,14 +8,11 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include <cstdio>
-
 namespace
 {
 
-class FailingLog : public wxLog
+struct FailingLog : wxLog
 {
-  protected:
     void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
     {
         if (level <= wxLOG_Warning)
@@ -26,9 +23,8 @@ class FailingLog : public wxLog
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                   const wxString& msg)
 {
-    ADD_FAILURE() << "wx assert " << file.utf8_str().data() << ":" << line << " in "
-                  << func.utf8_str().data() << ": " << cond.utf8_str().data() << " "
-                  << msg.utf8_str().data();
+    ADD_FAILURE() << "wx assert " << file << ":" << line << " in " << func << ": " << cond << " "
+                  << msg;
 }
 
 } // namespace
@@ -44,10 +40,7 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new wxApp);
     const wxInitializer wx(argc, argv);
     if (!wx.IsOk())
-    {
-        fprintf(stderr, "cannot start wx (is there a display?)\n");
-        return 1;
-    }
+        return 1; // the toolkit has said why
     wxSetAssertHandler(FailOnAssert);
     delete wxLog::SetActiveTarget(new FailingLog);
     return RUN_ALL_TESTS();

@@ -1,6 +1,5 @@
 #include "tests/gui/gui_test.h"
 
-#include "app/config_tool.h"
 #include "config/ini_file.h"
 
 #include <wx/checkbox.h>
@@ -16,18 +15,6 @@
 #include <sstream>
 #include <vector>
 
-void FrameTest::SetUp()
-{
-    m_frame = OpenMainWindow();
-    wxYield();
-}
-
-void FrameTest::TearDown()
-{
-    m_frame->Destroy();
-    wxYield();
-}
-
 void FrameTest::Use(int id, const std::string& value)
 {
     wxWindow* control = m_frame->FindWindow(id);
@@ -35,21 +22,20 @@ void FrameTest::Use(int id, const std::string& value)
     if (auto* entry = dynamic_cast<wxTextEntry*>(control))
         return entry->SetValue(wxString::FromUTF8(value)); // raises the text event, as typing does
     // Else the control's own event, as the toolkit raises it.
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(control);
-    if (auto* box = dynamic_cast<wxCheckBox*>(control))
-    {
+    auto* box = dynamic_cast<wxCheckBox*>(control);
+    auto* items = dynamic_cast<wxItemContainerImmutable*>(control);
+    if (box)
         box->SetValue(value == "1");
-        event.SetEventType(wxEVT_CHECKBOX);
-        event.SetInt(box->GetValue());
-    }
-    else if (auto* items = dynamic_cast<wxItemContainerImmutable*>(control))
-    {
+    else if (items)
         items->SetSelection(std::stoi(value));
-        event.SetEventType(dynamic_cast<wxRadioBox*>(control) ? wxEVT_RADIOBOX : wxEVT_LISTBOX);
-        event.SetInt(items->GetSelection());
-        event.SetString(items->GetStringSelection());
-    }
+    wxCommandEvent event(box                                  ? wxEVT_CHECKBOX
+                         : !items                             ? wxEVT_BUTTON
+                         : dynamic_cast<wxRadioBox*>(control) ? wxEVT_RADIOBOX
+                                                              : wxEVT_LISTBOX,
+                         id);
+    event.SetEventObject(control);
+    event.SetInt(box ? box->GetValue() : items ? items->GetSelection() : 0);
+    event.SetString(items ? items->GetStringSelection() : wxString());
     control->HandleWindowEvent(event);
 }
 
