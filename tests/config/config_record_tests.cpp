@@ -50,21 +50,19 @@ TEST(TextConversion, ShowsEveryByteAndKeepsEveryByteOnTheIniSide)
 // an empty active library among them, is left as it is.
 TEST(OptionRules, CorrectWhatCannotHoldAndSayWhy)
 {
-    struct Case
+    struct Case // global net is on before; Generic is the one library
     {
-        std::optional<std::string> supply1, supply0;
-        std::optional<std::string> active; // Generic is the one library
-        bool globalNetAfter;               // it is on before
-        std::optional<std::string> activeAfter;
+        std::optional<std::string> supply1, supply0, active, activeAfter;
+        bool globalNetAfter;
         const char* said;
     };
     const Case cases[] = {
-        {std::nullopt, "gnd", "", false, "", "Use global net turned off: Supply 1 is empty"},
-        {"", std::nullopt, std::nullopt, false, std::nullopt,
+        {std::nullopt, "gnd", "", "", false, "Use global net turned off: Supply 1 is empty"},
+        {"", std::nullopt, std::nullopt, std::nullopt, false,
          "Use global net turned off: Supply 1 and Supply 0 are empty"},
-        {"vdd", "gnd", "Genericity", true, std::nullopt,
+        {"vdd", "gnd", "Genericity", std::nullopt, true,
          "Active Library cleared: no library definition is named \"Genericity\""},
-        {"vdd", std::nullopt, "Other", false, std::nullopt,
+        {"vdd", std::nullopt, "Other", std::nullopt, false,
          "Use global net turned off: Supply 0 is empty; Active Library cleared: no library "
          "definition is named \"Other\""},
     };
