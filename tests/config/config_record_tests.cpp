@@ -10,9 +10,6 @@
 TEST(ConfigRecord, LibraryLinesKeepByteOrderOfNamesAndLineOrderWithin)
 {
     ConfigRecord record;
-    record.RemoveLibrary("generic"); // names compare with case
-    ASSERT_EQ(Lines(record.library_definitions),
-              "Generic:LIBRARY ieee;|Generic:USE ieee.std_logic_1164.ALL;|");
     record.RemoveLibrary("Generic");
     const LibraryLine added[] = {{"work", "w1"}, {"Work", "W1"}, {"\xC3\xA9t\xC3\xA9", "accented"},
                                  {"work", "w2"}, {"Work", "W2"}, {"wor", "prefix"},
@@ -22,7 +19,7 @@ TEST(ConfigRecord, LibraryLinesKeepByteOrderOfNamesAndLineOrderWithin)
     // Bytes above 0x7F sort last; the same line twice is allowed.
     EXPECT_EQ(Lines(record.library_definitions), "Work:W1|Work:W2|wor:prefix|work:w1|work:w2|"
                                                  "work:w1|zeta:z|\xC3\xA9t\xC3\xA9:accented|");
-    // The name may be an entry's own, which the removal moves.
+    // The name may be an entry's own, which the removal moves; names compare with case.
     record.RemoveLibrary(record.library_definitions[3].name);
     EXPECT_EQ(Lines(record.library_definitions),
               "Work:W1|Work:W2|wor:prefix|zeta:z|\xC3\xA9t\xC3\xA9:accented|");
