@@ -8,27 +8,6 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-namespace
-{
-
-struct FailingLog : wxLog
-{
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
-    {
-        if (level <= wxLOG_Warning)
-            ADD_FAILURE() << "logged: " << msg.utf8_str().data();
-    }
-};
-
-void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg)
-{
-    ADD_FAILURE() << "wx assert " << file << ":" << line << " in " << func << ": " << cond << " "
-                  << msg;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -41,7 +20,21 @@ int main(int argc, char** argv)
     const wxInitializer wx(argc, argv);
     if (!wx.IsOk())
         return 1; // the toolkit has said why
-    wxSetAssertHandler(FailOnAssert);
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond,
+           const wxString& msg)
+        {
+            ADD_FAILURE() << "wx assert " << file << ":" << line << " in " << func << ": " << cond
+                          << " " << msg;
+        });
+    struct FailingLog : wxLog
+    {
+        void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+        {
+            if (level <= wxLOG_Warning)
+                ADD_FAILURE() << "logged: " << msg.utf8_str().data();
+        }
+    };
     delete wxLog::SetActiveTarget(new FailingLog);
     return RUN_ALL_TESTS();
 }

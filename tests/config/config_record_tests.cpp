@@ -67,8 +67,7 @@ TEST(OptionRules, CorrectWhatCannotHoldAndSayWhy)
     {
         ConfigRecord record;
         record.supply1 = c.supply1, record.supply0 = c.supply0;
-        record.global_net_as_supply = true;
-        record.use_lib_section = c.active;
+        record.global_net_as_supply = true, record.use_lib_section = c.active;
         EXPECT_EQ(Describe(ApplyRules(record)), c.said);
         EXPECT_EQ(record.global_net_as_supply, c.globalNetAfter) << c.said;
         EXPECT_EQ(record.use_lib_section, c.activeAfter) << c.said;

@@ -104,8 +104,7 @@ TEST(MergeOnSave, ConcurrentSettersLoseNoUpdate)
     WriteFile(file, "[Verilog]\nsupply1=vdd\nsupply0=gnd\n"); // global nets may be supplies
     std::vector<std::string> names;
     for (const OptionKey& key : OptionKeys())
-        if (std::holds_alternative<bool ConfigRecord::*>(key.field) && names.size() < 20 &&
-            Value("", std::string(key.group) + "/" + key.key) == "no" &&
+        if (names.size() < 20 && Value("", std::string(key.group) + "/" + key.key) == "no" &&
             std::string(key.key) != "generate")
             names.push_back(std::string(key.group) + "/" + key.key);
     ASSERT_EQ(names.size(), 20u);

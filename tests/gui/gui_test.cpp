@@ -5,7 +5,6 @@
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
-#include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/textentry.h>
 #include <wx/treectrl.h>
@@ -13,7 +12,6 @@
 
 #include <algorithm>
 #include <sstream>
-#include <vector>
 
 void FrameTest::Use(int id, const std::string& value)
 {
@@ -119,11 +117,6 @@ std::string FrameTest::Changes(const std::function<void()>& action)
     if (saved && !Rec().saved)
         changes += "; unsaved";
     return changes.erase(0, 2);
-}
-
-std::string FrameTest::StatusText() const
-{
-    return m_frame->GetStatusBar()->GetStatusText(0).utf8_string();
 }
 
 void FrameTest::Focus(wxWindow* window)

@@ -27,6 +27,8 @@ struct FailingModalHook : wxTestingModalHook
 #include "app/config_tool.h"
 #include "app/ids.h"
 
+#include <wx/statusbr.h>
+
 // A fresh main window per test, built as start-up builds it, torn down afterwards.
 struct FrameTest : testing::Test
 {
@@ -54,7 +56,7 @@ struct FrameTest : testing::Test
     void Show(int pageId);
     void SelectNode(const wxString& label);
     wxTreeItemId Node(int pageId) const;
-    std::string StatusText() const;
+    auto StatusText() const { return m_frame->GetStatusBar()->GetStatusText().utf8_string(); }
     // Real keys reach a window only once it has the focus: gives it and waits for it.
     void Focus(wxWindow* window);
     // Presses a real key and gives the focus a second to move; returns where it is then.
