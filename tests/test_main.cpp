@@ -8,31 +8,6 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include <cstdio>
-
-namespace
-{
-
-class FailingLog : public wxLog
-{
-  protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
-    {
-        if (level <= wxLOG_Warning)
-            ADD_FAILURE() << "logged: " << msg.utf8_str().data();
-    }
-};
-
-void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg)
-{
-    ADD_FAILURE() << "wx assert " << file.utf8_str().data() << ":" << line << " in "
-                  << func.utf8_str().data() << ": " << cond.utf8_str().data() << " "
-                  << msg.utf8_str().data();
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -44,11 +19,22 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new wxApp);
     const wxInitializer wx(argc, argv);
     if (!wx.IsOk())
+        return 1; // the toolkit has said why
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond,
+           const wxString& msg)
+        {
+            ADD_FAILURE() << "wx assert " << file << ":" << line << " in " << func << ": " << cond
+                          << " " << msg;
+        });
+    struct FailingLog : wxLog
     {
-        fprintf(stderr, "cannot start wx (is there a display?)\n");
-        return 1;
-    }
-    wxSetAssertHandler(FailOnAssert);
+        void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+        {
+            if (level <= wxLOG_Warning)
+                ADD_FAILURE() << "logged: " << msg.utf8_str().data();
+        }
+    };
     delete wxLog::SetActiveTarget(new FailingLog);
     return RUN_ALL_TESTS();
 }

@@ -10,9 +10,6 @@
 TEST(ConfigRecord, LibraryLinesKeepByteOrderOfNamesAndLineOrderWithin)
 {
     ConfigRecord record;
-    record.RemoveLibrary("generic"); // names compare with case
-    ASSERT_EQ(Lines(record.library_definitions),
-              "Generic:LIBRARY ieee;|Generic:USE ieee.std_logic_1164.ALL;|");
     record.RemoveLibrary("Generic");
     const LibraryLine added[] = {{"work", "w1"}, {"Work", "W1"}, {"\xC3\xA9t\xC3\xA9", "accented"},
                                  {"work", "w2"}, {"Work", "W2"}, {"wor", "prefix"},
@@ -22,7 +19,7 @@ TEST(ConfigRecord, LibraryLinesKeepByteOrderOfNamesAndLineOrderWithin)
     // Bytes above 0x7F sort last; the same line twice is allowed.
     EXPECT_EQ(Lines(record.library_definitions), "Work:W1|Work:W2|wor:prefix|work:w1|work:w2|"
                                                  "work:w1|zeta:z|\xC3\xA9t\xC3\xA9:accented|");
-    // The name may be an entry's own, which the removal moves.
+    // The name may be an entry's own, which the removal moves; names compare with case.
     record.RemoveLibrary(record.library_definitions[3].name);
     EXPECT_EQ(Lines(record.library_definitions),
               "Work:W1|Work:W2|wor:prefix|zeta:z|\xC3\xA9t\xC3\xA9:accented|");
@@ -50,21 +47,19 @@ TEST(TextConversion, ShowsEveryByteAndKeepsEveryByteOnTheIniSide)
 // an empty active library among them, is left as it is.
 TEST(OptionRules, CorrectWhatCannotHoldAndSayWhy)
 {
-    struct Case
+    struct Case // global net is on before; Generic is the one library
     {
-        std::optional<std::string> supply1, supply0;
-        std::optional<std::string> active; // Generic is the one library
-        bool globalNetAfter;               // it is on before
-        std::optional<std::string> activeAfter;
+        std::optional<std::string> supply1, supply0, active, activeAfter;
+        bool globalNetAfter;
         const char* said;
     };
     const Case cases[] = {
-        {std::nullopt, "gnd", "", false, "", "Use global net turned off: Supply 1 is empty"},
-        {"", std::nullopt, std::nullopt, false, std::nullopt,
+        {std::nullopt, "gnd", "", "", false, "Use global net turned off: Supply 1 is empty"},
+        {"", std::nullopt, std::nullopt, std::nullopt, false,
          "Use global net turned off: Supply 1 and Supply 0 are empty"},
-        {"vdd", "gnd", "Genericity", true, std::nullopt,
+        {"vdd", "gnd", "Genericity", std::nullopt, true,
          "Active Library cleared: no library definition is named \"Genericity\""},
-        {"vdd", std::nullopt, "Other", false, std::nullopt,
+        {"vdd", std::nullopt, "Other", std::nullopt, false,
          "Use global net turned off: Supply 0 is empty; Active Library cleared: no library "
          "definition is named \"Other\""},
     };
@@ -72,8 +67,7 @@ TEST(OptionRules, CorrectWhatCannotHoldAndSayWhy)
     {
         ConfigRecord record;
         record.supply1 = c.supply1, record.supply0 = c.supply0;
-        record.global_net_as_supply = true;
-        record.use_lib_section = c.active;
+        record.global_net_as_supply = true, record.use_lib_section = c.active;
         EXPECT_EQ(Describe(ApplyRules(record)), c.said);
         EXPECT_EQ(record.global_net_as_supply, c.globalNetAfter) << c.said;
         EXPECT_EQ(record.use_lib_section, c.activeAfter) << c.said;

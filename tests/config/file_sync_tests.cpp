@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/string.h>
-
-#include <functional>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,7 +30,7 @@ std::string Value(const std::string& file, const std::string& name)
 struct Merge
 {
     const char* name;
-    const char* disk;                        // the other writer's line, over LOADED's
+    const char* disk;                        // the file as another writer left it
     std::function<void(ConfigRecord&)> mine; // the window's change
     ConflictAnswer answer;                   // to the question, when it comes
     const char* asked;                       // "option:disk:mine|" of each conflict
@@ -42,11 +39,11 @@ struct Merge
 
 // clang-format off
 const Merge MERGES[] = {
-    {"OtherKeyKept", "add_unit=no", [](ConfigRecord& r) { r.flat = true; }, ConflictAnswer::Cancel, "", "yes no A"},
-    {"SameValueNoQuestion", "flat=yes", [](ConfigRecord& r) { r.flat = true; }, ConflictAnswer::Cancel, "", "yes yes A"},
-    {"KeepMine", "case=L", [](ConfigRecord& r) { r.case_ = 'U'; }, ConflictAnswer::KeepMine, "Verilog/case:L:U|", "no yes U"},
-    {"TakeDisk", "case=L", [](ConfigRecord& r) { r.case_ = 'U'; r.flat = true; }, ConflictAnswer::TakeDisk, "Verilog/case:L:U|", "yes yes L"},
-    {"Cancel", "case=L", [](ConfigRecord& r) { r.case_ = 'U'; }, ConflictAnswer::Cancel, "Verilog/case:L:U|", nullptr},
+    {"OtherKeyKept", "; mine\n[Defaults]\nflat=no\n[Spice]\nadd_unit=no\n[Verilog]\ncase=A\n", [](ConfigRecord& r) { r.flat = true; }, ConflictAnswer::Cancel, "", "yes no A"},
+    {"SameValueNoQuestion", "; mine\n[Defaults]\nflat=yes\n[Spice]\nadd_unit=yes\n[Verilog]\ncase=A\n", [](ConfigRecord& r) { r.flat = true; }, ConflictAnswer::Cancel, "", "yes yes A"},
+    {"KeepMine", "; mine\n[Defaults]\nflat=no\n[Spice]\nadd_unit=yes\n[Verilog]\ncase=L\n", [](ConfigRecord& r) { r.case_ = 'U'; }, ConflictAnswer::KeepMine, "Verilog/case:L:U|", "no yes U"},
+    {"TakeDisk", "; mine\n[Defaults]\nflat=no\n[Spice]\nadd_unit=yes\n[Verilog]\ncase=L\n", [](ConfigRecord& r) { r.case_ = 'U'; r.flat = true; }, ConflictAnswer::TakeDisk, "Verilog/case:L:U|", "yes yes L"},
+    {"Cancel", "; mine\n[Defaults]\nflat=no\n[Spice]\nadd_unit=yes\n[Verilog]\ncase=L\n", [](ConfigRecord& r) { r.case_ = 'U'; }, ConflictAnswer::Cancel, "Verilog/case:L:U|", nullptr},
 };
 // clang-format on
 
@@ -63,15 +60,11 @@ TEST_P(MergeOnSave, KeepsTheOtherWritersChangesAndAsksWhereBothChangedAnOption)
     const Merge& m = GetParam();
     const ScratchFolder dir;
     const std::string file = dir / "c.ini";
-    WriteFile(file, LOADED);
     FileSnapshot loaded{true, file, LOADED, {}};
     ReadIniBytes(LOADED, loaded.record);
     ConfigRecord record = loaded.record;
     m.mine(record);
-    std::string disk = LOADED;
-    const std::string key = std::string(m.disk).substr(0, std::string(m.disk).find('='));
-    disk.replace(disk.find(key + "="), key.size() + 2, m.disk);
-    WriteFile(file, disk);
+    WriteFile(file, m.disk);
 
     std::string asked;
     const SaveOutcome outcome =
@@ -87,7 +80,7 @@ TEST_P(MergeOnSave, KeepsTheOtherWritersChangesAndAsksWhereBothChangedAnOption)
     if (!m.flat)
     {
         EXPECT_TRUE(outcome.cancelled && !outcome.written);
-        EXPECT_EQ(saved, disk);
+        EXPECT_EQ(saved, m.disk);
         return;
     }
     EXPECT_TRUE(outcome.written && outcome.merged);
@@ -111,8 +104,7 @@ TEST(MergeOnSave, ConcurrentSettersLoseNoUpdate)
     WriteFile(file, "[Verilog]\nsupply1=vdd\nsupply0=gnd\n"); // global nets may be supplies
     std::vector<std::string> names;
     for (const OptionKey& key : OptionKeys())
-        if (std::holds_alternative<bool ConfigRecord::*>(key.field) && names.size() < 20 &&
-            Value("", std::string(key.group) + "/" + key.key) == "no" &&
+        if (names.size() < 20 && Value("", std::string(key.group) + "/" + key.key) == "no" &&
             std::string(key.key) != "generate")
             names.push_back(std::string(key.group) + "/" + key.key);
     ASSERT_EQ(names.size(), 20u);

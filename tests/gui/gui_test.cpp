@@ -1,12 +1,10 @@
 #include "tests/gui/gui_test.h"
 
-#include "app/config_tool.h"
 #include "config/ini_file.h"
 
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/radiobox.h>
-#include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/textentry.h>
 #include <wx/treectrl.h>
@@ -14,19 +12,6 @@
 
 #include <algorithm>
 #include <sstream>
-#include <vector>
-
-void FrameTest::SetUp()
-{
-    m_frame = OpenMainWindow();
-    wxYield();
-}
-
-void FrameTest::TearDown()
-{
-    m_frame->Destroy();
-    wxYield();
-}
 
 void FrameTest::Use(int id, const std::string& value)
 {
@@ -35,21 +20,20 @@ void FrameTest::Use(int id, const std::string& value)
     if (auto* entry = dynamic_cast<wxTextEntry*>(control))
         return entry->SetValue(wxString::FromUTF8(value)); // raises the text event, as typing does
     // Else the control's own event, as the toolkit raises it.
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(control);
-    if (auto* box = dynamic_cast<wxCheckBox*>(control))
-    {
+    auto* box = dynamic_cast<wxCheckBox*>(control);
+    auto* items = dynamic_cast<wxItemContainerImmutable*>(control);
+    if (box)
         box->SetValue(value == "1");
-        event.SetEventType(wxEVT_CHECKBOX);
-        event.SetInt(box->GetValue());
-    }
-    else if (auto* items = dynamic_cast<wxItemContainerImmutable*>(control))
-    {
+    else if (items)
         items->SetSelection(std::stoi(value));
-        event.SetEventType(dynamic_cast<wxRadioBox*>(control) ? wxEVT_RADIOBOX : wxEVT_LISTBOX);
-        event.SetInt(items->GetSelection());
-        event.SetString(items->GetStringSelection());
-    }
+    wxCommandEvent event(box                                  ? wxEVT_CHECKBOX
+                         : !items                             ? wxEVT_BUTTON
+                         : dynamic_cast<wxRadioBox*>(control) ? wxEVT_RADIOBOX
+                                                              : wxEVT_LISTBOX,
+                         id);
+    event.SetEventObject(control);
+    event.SetInt(box ? box->GetValue() : items ? items->GetSelection() : 0);
+    event.SetString(items ? items->GetStringSelection() : wxString());
     control->HandleWindowEvent(event);
 }
 
@@ -133,11 +117,6 @@ std::string FrameTest::Changes(const std::function<void()>& action)
     if (saved && !Rec().saved)
         changes += "; unsaved";
     return changes.erase(0, 2);
-}
-
-std::string FrameTest::StatusText() const
-{
-    return m_frame->GetStatusBar()->GetStatusText(0).utf8_string();
 }
 
 void FrameTest::Focus(wxWindow* window)

@@ -4,20 +4,14 @@
 // messages fail the test instead of blocking the X server with a window nobody answers.
 #include <gtest/gtest.h>
 
-#include <wx/modalhook.h>
-#include <wx/string.h>
-
-class FailingModalHook;
+struct FailingModalHook;
 #define wxTEST_DIALOG_HOOK_CLASS FailingModalHook
 
 #include <wx/testing.h>
 
-class FailingModalHook : public wxTestingModalHook
+struct FailingModalHook : wxTestingModalHook
 {
-  public:
     using wxTestingModalHook::wxTestingModalHook;
-
-  protected:
     // A dialog nobody expected is cancelled after the failure is reported: shown for real, it
     // would wait for an answer that never comes.
     int Enter(wxDialog* dialog) override
@@ -30,17 +24,24 @@ class FailingModalHook : public wxTestingModalHook
 };
 
 #include "app/config_frame.h"
+#include "app/config_tool.h"
 #include "app/ids.h"
 
-#include <functional>
-#include <string>
+#include <wx/statusbr.h>
 
 // A fresh main window per test, built as start-up builds it, torn down afterwards.
-class FrameTest : public testing::Test
+struct FrameTest : testing::Test
 {
-  protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override
+    {
+        m_frame = OpenMainWindow();
+        wxYield();
+    }
+    void TearDown() override
+    {
+        m_frame->Destroy();
+        wxYield();
+    }
 
     ConfigRecord& Rec() { return m_frame->Config(); }
     // Operates a control through the real routing, as a click or keystrokes would: ticks ("1")
@@ -55,7 +56,7 @@ class FrameTest : public testing::Test
     void Show(int pageId);
     void SelectNode(const wxString& label);
     wxTreeItemId Node(int pageId) const;
-    std::string StatusText() const;
+    auto StatusText() const { return m_frame->GetStatusBar()->GetStatusText().utf8_string(); }
     // Real keys reach a window only once it has the focus: gives it and waits for it.
     void Focus(wxWindow* window);
     // Presses a real key and gives the focus a second to move; returns where it is then.

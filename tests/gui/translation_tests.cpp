@@ -1,7 +1,6 @@
 // A translation changes what the user reads, never what the file holds.
 #include "tests/gui/gui_test.h"
 
-#include "app/config_tool.h"
 #include "tests/test_files.h"
 
 #include <wx/checkbox.h>
@@ -34,16 +33,12 @@ TEST_F(FrameTest, TranslationChangesNoByteOfTheFile)
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(PSEUDO_CATALOGS);
     auto* translations = new wxTranslations;
     wxTranslations::Set(translations);
-    const struct Restore
-    {
-        ~Restore() { wxTranslations::Set(nullptr); }
-    } restore;
     translations->SetLanguage("xx");
-    ASSERT_TRUE(translations->AddCatalog("zidovade-config"));
-    m_frame->Destroy();
-    m_frame = OpenMainWindow();
-    wxYield();
+    translations->AddCatalog("zidovade-config"); // if not found, the labels below say so
+    TearDown();
+    SetUp();
     EXPECT_EQ(editAndSave(dir / "translated.ini"), untranslated);
     EXPECT_EQ(m_frame->Tree()->GetItemText(Node(NODE_FLATTEN_BUSSES)), "[Flatten busses: [Yes]]");
     EXPECT_EQ(StatusText(), "[Configuration saved]");
+    wxTranslations::Set(nullptr); // no assertion above ends the test early
 }
