@@ -2,7 +2,7 @@
 // find have their keys, beside the pane key.
 #include "app/config_frame.h"
 
-#include "app/ids.h"
+#include "options/ids.h"
 #include "resources/images.h"
 
 #include <wx/accel.h>

@@ -1,7 +1,7 @@
 #include "app/config_frame.h"
 
-#include "app/ids.h"
 #include "app/page_layout.h"
+#include "options/ids.h"
 #include "resources/images.h"
 
 #include <algorithm>

@@ -68,6 +68,10 @@ class ConfigFrame : public wxFrame
     wxString NodeLabel(int pageId) const;
     // Rewrites one node's label from the record; does nothing when the node is not in the tree.
     void RefreshNodeLabel(int pageId);
+    // Refills the children of the node with the given PageId and opens it; a node that is not in
+    // the tree is skipped. `fill` is one of the frame's refillers.
+    using NodeFiller = void (ConfigFrame::*)(wxTreeCtrl*, const wxTreeItemId&);
+    void RefillNode(NodeFiller fill, int pageId);
 
     // Page selection.
     void ShowPage(wxWindow* page, int pageId);

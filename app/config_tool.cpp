@@ -1,9 +1,9 @@
 #include "app/config_tool.h"
 
 #include "app/config_frame.h"
-#include "app/ids.h"
 #include "app/layout.h"
 #include "config/text_conv.h"
+#include "options/ids.h"
 
 #include <wx/display.h>
 #include <wx/settings.h>

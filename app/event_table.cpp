@@ -1,7 +1,7 @@
 // The program's only event table: every user action reaches one member of ConfigFrame here.
 #include "app/config_frame.h"
 
-#include "app/ids.h"
+#include "options/ids.h"
 
 #include <wx/grid.h>
 #include <wx/treectrl.h>

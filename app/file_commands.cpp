@@ -2,11 +2,11 @@
 #include "app/config_frame.h"
 
 #include "app/file_chooser.h"
-#include "app/ids.h"
 #include "config/atomic_file.h"
 #include "config/ini_file.h"
 #include "config/option_rules.h"
 #include "config/text_conv.h"
+#include "options/ids.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>

@@ -1,7 +1,7 @@
 #include "app/layout.h"
 
 #include "app/config_frame.h"
-#include "app/ids.h"
+#include "options/ids.h"
 
 #include <wx/display.h>
 #include <wx/fileconf.h>

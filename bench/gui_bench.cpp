@@ -5,11 +5,11 @@
 // and the goal for the median ratio.
 #include "app/config_frame.h"
 #include "app/config_tool.h"
-#include "app/ids.h"
 #include "bench/bench_harness.h"
 #include "bench/large_config.h"
 #include "config/atomic_file.h"
 #include "config/text_conv.h"
+#include "options/ids.h"
 
 #include <wx/combobox.h>
 #include <wx/evtloop.h>

@@ -2,8 +2,8 @@
 // A second argument "pattern" also selects the Pattern page first, as a user's click would.
 #include "app/config_frame.h"
 #include "app/config_tool.h"
-#include "app/ids.h"
 #include "bench/exit_when_idle.h"
+#include "options/ids.h"
 
 #include <wx/treectrl.h>
 

@@ -1,8 +1,8 @@
 #include "app/config_frame.h"
 
-#include "app/ids.h"
 #include "app/page_layout.h"
 #include "config/text_conv.h"
+#include "options/ids.h"
 #include "pages/page_controls.h"
 
 #include <wx/combobox.h>

@@ -2,11 +2,11 @@
 // its lines in a one-column grid. Only Save and Remove change the record.
 #include "app/config_frame.h"
 
-#include "app/ids.h"
 #include "app/page_layout.h"
 #include "config/ini_file.h"
 #include "config/option_rules.h"
 #include "config/text_conv.h"
+#include "options/ids.h"
 #include "pages/page_controls.h"
 
 #include <wx/button.h>
@@ -97,7 +97,7 @@ wxSizer* ConfigFrame::BuildLibraryDefinitionsPage(wxWindow* parent, bool callFit
     inner->Add(new wxStaticText(parent, ID_LABEL, _("Name")), 0, wxALIGN_CENTER_VERTICAL, 5);
     auto* name =
         new wxTextCtrl(parent, ID_LIBRARY_NAME, wxEmptyString, wxDefaultPosition, wxSize(120, -1));
-    name->SetToolTip(_("Define a new <Library specification name>"));
+    name->SetToolTip(_("Define a new <Library definition name>"));
     inner->Add(name, 0, wxALL, 5);
     inner->Add(20, 10, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     inner->Add(new wxStaticText(parent, ID_LABEL, _("Description")), 0, wxGROW, 5);
@@ -226,7 +226,7 @@ bool ConfigFrame::StoreLibraryEdit()
             m_config->AddLibraryLine(edit->name, line);
         m_config->saved = false;
     }
-    RefillNode(*this, &ConfigFrame::FillLibraryDefinitionNodes, NODE_LIBRARY_DEFINITIONS);
+    RefillNode(&ConfigFrame::FillLibraryDefinitionNodes, NODE_LIBRARY_DEFINITIONS);
     ApplyRulesAfterEdit();
     FillActiveLibraryChoice();
     return true;
@@ -253,7 +253,7 @@ void ConfigFrame::OnRemoveLibraryDefinition(wxCommandEvent&)
     if (const wxString corrected = ApplyOptionRules(); !corrected.empty())
         status << "; " << corrected;
     SetStatusText(status, 0);
-    RefillNode(*this, &ConfigFrame::FillLibraryDefinitionNodes, NODE_LIBRARY_DEFINITIONS);
+    RefillNode(&ConfigFrame::FillLibraryDefinitionNodes, NODE_LIBRARY_DEFINITIONS);
     // Shown for its own node, the page is reset, also when that node was selected already.
     if (wxTreeCtrl* tree = Tree())
         if (const wxTreeItemId node = NodeOf(NODE_LIBRARY_DEFINITIONS); node.IsOk())

@@ -1,7 +1,7 @@
 #include "app/config_frame.h"
 
-#include "app/ids.h"
 #include "app/page_layout.h"
+#include "options/ids.h"
 #include "pages/page_controls.h"
 
 #include <wx/intl.h>
@@ -47,19 +47,19 @@ void ConfigFrame::LoadNetlistTypePage()
 void ConfigFrame::OnAllowSpice(wxCommandEvent& event)
 {
     StoreYesNo(event);
-    RefillNode(*this, &ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
+    RefillNode(&ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
 }
 
 void ConfigFrame::OnAllowVerilog(wxCommandEvent& event)
 {
     StoreYesNo(event);
-    RefillNode(*this, &ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
+    RefillNode(&ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
 }
 
 void ConfigFrame::OnAllowVhdl(wxCommandEvent& event)
 {
     StoreYesNo(event);
-    RefillNode(*this, &ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
+    RefillNode(&ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
 }
 
 void ConfigFrame::OnDefaultLanguage(wxCommandEvent& event)

@@ -52,21 +52,6 @@ inline void EnableCtrl(const ConfigFrame& frame, int id, bool enable)
         control->Enable(enable);
 }
 
-// Refills the children of the node with the given PageId and opens it; a node that is not in
-// the tree is skipped. `fill` is one of the frame's refillers.
-using NodeFiller = void (ConfigFrame::*)(wxTreeCtrl*, const wxTreeItemId&);
-inline void RefillNode(ConfigFrame& frame, NodeFiller fill, int pageId)
-{
-    wxTreeCtrl* tree = frame.Tree();
-    if (!tree)
-        return;
-    const wxTreeItemId node = frame.NodeOf(pageId);
-    if (!node.IsOk())
-        return;
-    (frame.*fill)(tree, node);
-    tree->Expand(node);
-}
-
 // Re-showing the page hides it for a moment, which takes the keyboard focus from the control the
 // user has just used; the focus goes back to it so that Tab and Space go on from there.
 inline void RefreshPageKeepingFocus(ConfigFrame& frame)

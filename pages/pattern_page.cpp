@@ -1,9 +1,9 @@
 #include "app/config_frame.h"
 
 #include "app/file_chooser.h"
-#include "app/ids.h"
 #include "app/page_layout.h"
 #include "config/text_conv.h"
+#include "options/ids.h"
 #include "pages/page_controls.h"
 #include "pages/path_list.h"
 
@@ -244,5 +244,5 @@ void ConfigFrame::PathListEdited(bool changed)
         return;
     RefreshPageKeepingFocus(*this);
     m_config->saved = false;
-    RefillNode(*this, &ConfigFrame::FillLibraryPathNodes, NODE_LIBRARIES);
+    RefillNode(&ConfigFrame::FillLibraryPathNodes, NODE_LIBRARIES);
 }

@@ -1,8 +1,8 @@
 #include "app/config_frame.h"
 
-#include "app/ids.h"
 #include "app/page_layout.h"
 #include "config/named_options.h"
+#include "options/ids.h"
 #include "pages/page_controls.h"
 
 #include <wx/intl.h>
@@ -26,10 +26,10 @@ wxStaticText* NewLabel(wxWindow* parent, const wxString& text)
 }
 
 // A directive's node tells whether it is defined, and its children show its values.
-void RefreshDirective(ConfigFrame& frame, int pageId, NodeFiller fill)
+void RefreshDirective(ConfigFrame& frame, int pageId, ConfigFrame::NodeFiller fill)
 {
     frame.RefreshNodeLabel(pageId);
-    RefillNode(frame, fill, pageId);
+    frame.RefillNode(fill, pageId);
 }
 
 } // namespace

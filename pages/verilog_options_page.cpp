@@ -1,7 +1,7 @@
 #include "app/config_frame.h"
 
-#include "app/ids.h"
 #include "app/page_layout.h"
+#include "options/ids.h"
 #include "pages/page_controls.h"
 
 #include <wx/intl.h>

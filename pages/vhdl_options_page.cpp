@@ -1,8 +1,8 @@
 #include "app/config_frame.h"
 
-#include "app/ids.h"
 #include "app/page_layout.h"
 #include "config/text_conv.h"
+#include "options/ids.h"
 #include "pages/page_controls.h"
 
 #include <wx/combobox.h>
@@ -31,8 +31,8 @@ wxSizer* ConfigFrame::BuildVhdlOptionsPage(wxWindow* parent, bool callFit, bool 
          _("Define the default architecture name")},
         {_("Configuration prefix name"), ID_CONFIGURATION_PREFIX, "CFG",
          _("Define the default configuration prefix")},
-        {_("Select library specification"), ID_ACTIVE_LIBRARY, wxString(),
-         _("Define the library specifications (use clauses)")},
+        {_("Select library definition"), ID_ACTIVE_LIBRARY, wxString(),
+         _("Choose the library definition whose lines are the use clauses")},
     };
     for (const auto& name : names)
     {

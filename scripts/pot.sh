@@ -16,7 +16,7 @@ cd "$ROOT"
 xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=wxTRANSLATE \
     --keyword=wxPLURAL:1,2 --add-location=file --sort-by-file \
     --package-name=zidovade-config --package-version="$release" --msgid-bugs-address= \
-    -o "$fresh" app/*.cpp config/*.cpp pages/*.cpp tree/*.cpp 2>"$fresh.log" || { cat "$fresh.log" >&2; exit 1; }
+    -o "$fresh" app/*.cpp config/*.cpp options/*.cpp pages/*.cpp tree/*.cpp 2>"$fresh.log" || { cat "$fresh.log" >&2; exit 1; }
 # The translators' address is the team's to give, and its warning is no news.
 grep -v -e "msgid-bugs-address" -e "Makevars" -e "MSGID_BUGS_ADDRESS" "$fresh.log" >&2 || true
 # Only the creation date changed: the template is current.

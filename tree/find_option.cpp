@@ -1,8 +1,8 @@
 // Finding an option node by what it says or stands for.
 #include "app/config_frame.h"
 
-#include "app/ids.h"
-#include "pages/option_tables.h"
+#include "options/ids.h"
+#include "options/option_tables.h"
 #include "tree/option_tree.h"
 
 #include <wx/textdlg.h>

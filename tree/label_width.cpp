@@ -1,6 +1,6 @@
 #include "app/config_frame.h"
 
-#include "app/ids.h"
+#include "options/ids.h"
 #include "tree/option_tree.h"
 
 #include <wx/font.h>

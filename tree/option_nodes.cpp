@@ -1,9 +1,8 @@
 // A node's menu, and putting the node's options back to what a new record holds.
 #include "app/config_frame.h"
 
-#include "app/ids.h"
-#include "pages/option_tables.h"
-#include "pages/page_controls.h"
+#include "options/ids.h"
+#include "options/option_tables.h"
 #include "tree/option_tree.h"
 
 #include <wx/menu.h>
@@ -55,17 +54,17 @@ void ConfigFrame::OnResetToDefault(wxCommandEvent&)
     switch (option->node)
     {
     case NODE_NETLIST_TYPE:
-        RefillNode(*this, &ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
+        RefillNode(&ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
         break;
     case NODE_TIMESCALE:
     case NODE_TIMESCALE_UNIT:
     case NODE_TIMESCALE_PRECISION:
-        RefillNode(*this, &ConfigFrame::FillTimeScaleNodes, NODE_TIMESCALE);
+        RefillNode(&ConfigFrame::FillTimeScaleNodes, NODE_TIMESCALE);
         break;
     case NODE_CAPACITOR:
     case NODE_CAPACITOR_SCALE:
     case NODE_CAPACITOR_DELAY:
-        RefillNode(*this, &ConfigFrame::FillCapacitorNodes, NODE_CAPACITOR);
+        RefillNode(&ConfigFrame::FillCapacitorNodes, NODE_CAPACITOR);
         break;
     default:
         break;

@@ -1,9 +1,9 @@
 #include "tree/option_tree.h"
 
 #include "app/config_frame.h"
-#include "app/ids.h"
 #include "config/text_conv.h"
-#include "pages/option_tables.h"
+#include "options/ids.h"
+#include "options/option_tables.h"
 
 #include <wx/translation.h>
 #include <wx/treectrl.h>
@@ -58,8 +58,6 @@ wxTreeItemId AppendValueNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTreeI
 }
 
 } // namespace
-
-const char* YesNoText(bool value) { return value ? wxTRANSLATE("Yes") : wxTRANSLATE("No"); }
 
 void MarkIfChanged(wxTreeCtrl* tree, const wxTreeItemId& node, int pageId,
                    const ConfigRecord& record)
@@ -149,6 +147,18 @@ void IndexNodes(const wxTreeCtrl* tree, const wxTreeItemId& parent,
 }
 
 } // namespace
+
+void ConfigFrame::RefillNode(NodeFiller fill, int pageId)
+{
+    wxTreeCtrl* tree = Tree();
+    if (!tree)
+        return;
+    const wxTreeItemId node = NodeOf(pageId);
+    if (!node.IsOk())
+        return;
+    (this->*fill)(tree, node);
+    tree->Expand(node);
+}
 
 wxTreeItemId ConfigFrame::NodeOf(int pageId)
 {

@@ -21,9 +21,6 @@ class OptionItemData : public wxTreeItemData
 // The item data of a node, or nullptr for an invalid node or one without data.
 OptionItemData* NodeData(const wxTreeCtrl* tree, const wxTreeItemId& node);
 
-// Tree labels show flags as "Yes" / "No", not as the file's "yes" / "no".
-const char* YesNoText(bool value);
-
 // Shows in bold a node whose options do not hold what a new record holds.
 void MarkIfChanged(wxTreeCtrl* tree, const wxTreeItemId& node, int pageId,
                    const ConfigRecord& record);

@@ -1,6 +1,6 @@
 #include "tree/selection_keeper.h"
 
-#include "app/ids.h"
+#include "options/ids.h"
 #include "tree/option_tree.h"
 
 #include <wx/treectrl.h>

@@ -25,7 +25,7 @@ struct FailingModalHook : wxTestingModalHook
 
 #include "app/config_frame.h"
 #include "app/config_tool.h"
-#include "app/ids.h"
+#include "options/ids.h"
 
 #include <wx/statusbr.h>
 

@@ -3,6 +3,8 @@
 #include "config/config_record.h"
 #include "config/named_options.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 // A yes/no option edited by a check box: the page loader sets the box from the field, the box's
@@ -39,6 +41,10 @@ struct OptionNode
 
     bool HoldsDefaults(const ConfigRecord& record) const;
 };
+
+// Tree labels show flags as "Yes" / "No", not as the file's "yes" / "no"; marked for translation
+// and translated where shown.
+const char* YesNoText(bool value);
 
 const std::vector<YesNoOption>& YesNoOptions();
 const std::vector<TextOption>& TextOptions();
