@@ -102,34 +102,22 @@ void ConfigFrame::BuildPage(wxWindow* page)
 {
     if (!page || page->GetSizer()) // every builder gives its panel a sizer
         return;
-    switch (page->GetId())
-    {
-    case ID_PAGE_NETLIST_TYPE:
-        BuildNetlistTypePage(page, true, true);
-        break;
-    case ID_PAGE_PATTERN:
-        BuildPatternPage(page, true, true);
-        break;
-    case ID_PAGE_COMMON:
-        BuildCommonPage(page, true, true);
-        break;
-    case ID_PAGE_SPICE:
-        BuildSpicePage(page, true, true);
-        break;
-    case ID_PAGE_VHDL_OPTIONS:
-        BuildVhdlOptionsPage(page, true, true);
-        break;
-    case ID_PAGE_VERILOG_OPTIONS:
-        BuildVerilogOptionsPage(page, true, true);
-        break;
-    case ID_PAGE_VERILOG_DIRECTIVES:
-        BuildVerilogDirectivesPage(page, true, true);
-        break;
-    case ID_PAGE_LIBRARY_DEFINITIONS:
-        BuildLibraryDefinitionsPage(page, true, true);
+    using Builder = wxSizer* (ConfigFrame::*)(wxWindow*, bool, bool);
+    static const std::pair<int, Builder> builders[] = {
+        {ID_PAGE_NETLIST_TYPE, &ConfigFrame::BuildNetlistTypePage},
+        {ID_PAGE_PATTERN, &ConfigFrame::BuildPatternPage},
+        {ID_PAGE_COMMON, &ConfigFrame::BuildCommonPage},
+        {ID_PAGE_SPICE, &ConfigFrame::BuildSpicePage},
+        {ID_PAGE_VHDL_OPTIONS, &ConfigFrame::BuildVhdlOptionsPage},
+        {ID_PAGE_VERILOG_OPTIONS, &ConfigFrame::BuildVerilogOptionsPage},
+        {ID_PAGE_VERILOG_DIRECTIVES, &ConfigFrame::BuildVerilogDirectivesPage},
+        {ID_PAGE_LIBRARY_DEFINITIONS, &ConfigFrame::BuildLibraryDefinitionsPage},
+    };
+    for (const auto& [id, build] : builders)
+        if (id == page->GetId())
+            (this->*build)(page, true, true);
+    if (page->GetId() == ID_PAGE_LIBRARY_DEFINITIONS)
         ResetLibraryEditor();
-        break;
-    }
 }
 
 void ConfigFrame::BuildAllPages()
