@@ -72,6 +72,9 @@ class ConfigFrame : public wxFrame
     // the tree is skipped. `fill` is one of the frame's refillers.
     using NodeFiller = void (ConfigFrame::*)(wxTreeCtrl*, const wxTreeItemId&);
     void RefillNode(NodeFiller fill, int pageId);
+    // Builds again the children of a node that come and go with the record (the languages, a
+    // directive's values); nothing for any other node.
+    void RefillChildren(int pageId);
 
     // Page selection.
     void ShowPage(wxWindow* page, int pageId);
@@ -119,24 +122,20 @@ class ConfigFrame : public wxFrame
     std::string m_changeNoticed; // the bytes on disk the status bar last told of
 
     // Option tree (tree/option_tree.cpp).
-    void BuildNetlistBranch(wxTreeCtrl* tree, const wxTreeItemId& parent);
-    void BuildPatternBranch(wxTreeCtrl* tree, const wxTreeItemId& parent);
-    void BuildCommonBranch(wxTreeCtrl* tree, const wxTreeItemId& parent);
-    void BuildSpiceBranch(wxTreeCtrl* tree, const wxTreeItemId& parent);
-    void BuildVerilogBranch(wxTreeCtrl* tree, const wxTreeItemId& parent);
-    void BuildVhdlBranch(wxTreeCtrl* tree, const wxTreeItemId& parent);
+    void AppendBranch(wxTreeCtrl* tree, const wxTreeItemId& parent, int pageId);
+    // The nodes of the catalogue's options under the node of `pageId`, each with its children.
+    void AppendOptionRows(wxTreeCtrl* tree, const wxTreeItemId& parent, int pageId);
     // Empties the node for its refiller; false when there is no node to refill.
     bool StartRefill(wxTreeCtrl* tree, const wxTreeItemId& node, bool collapse = true);
     void FillLanguageNodes(wxTreeCtrl* tree, const wxTreeItemId& node);
     void FillLibraryPathNodes(wxTreeCtrl* tree, const wxTreeItemId& node);
-    void FillTimeScaleNodes(wxTreeCtrl* tree, const wxTreeItemId& node);
-    void FillCapacitorNodes(wxTreeCtrl* tree, const wxTreeItemId& node);
+    void FillOptionNodes(wxTreeCtrl* tree, const wxTreeItemId& node);
     void FillLibraryDefinitionNodes(wxTreeCtrl* tree, const wxTreeItemId& node);
 
     // Page selection (tree/page_selection.cpp); each page's own loader is in its source.
     void OnTreeSelChanged(wxTreeEvent& event);
     void LoadPageControls(wxWindow* page, int pageId);
-    // The page's controls of the option tables (pages/option_tables.cpp).
+    // The page's controls of the catalogue's options (pages/option_controls.cpp).
     void LoadOptionControls(const wxWindow* page);
     void OnExpandNode(wxCommandEvent& event);
     void OnCollapseNode(wxCommandEvent& event);
@@ -153,10 +152,9 @@ class ConfigFrame : public wxFrame
     void OnCharHook(wxKeyEvent& event);
     void OnResetToDefault(wxCommandEvent& event);
 
-    // Finding a node by its label, its options' keys or its controls' tooltips
+    // Finding a node by its label, its options' keys, its controls' tooltips or its description
     // (tree/find_option.cpp).
-    static wxString NodeKeys(int pageId);
-    wxString NodeTips(int pageId) const;
+    static wxString NodeTexts(int pageId);
     // Takes the tree from its caller: looking it up costs a walk of the frame's windows, once for
     // each of thousands of nodes.
     bool NodeMentions(const wxTreeCtrl* tree, const wxTreeItemId& node,
@@ -169,14 +167,12 @@ class ConfigFrame : public wxFrame
     std::unordered_map<int, wxTreeItemId> m_nodeIndex; // first node of each PageId, in pre-order
     bool m_nodeIndexBuilt = false;
 
-    // The change a yes/no or text option's control makes: its field, the unsaved mark, its
-    // node's label (pages/option_tables.cpp).
-    void StoreYesNo(const wxCommandEvent& event);
-    void StoreText(const wxCommandEvent& event);
+    // The change a catalogue option's control makes: its field, the unsaved mark, its node's
+    // label (pages/option_controls.cpp).
+    void StoreOption(const wxCommandEvent& event);
 
     // Netlist type page (pages/netlist_type_page.cpp).
     wxSizer* BuildNetlistTypePage(wxWindow* parent, bool callFit, bool setSizer);
-    void LoadNetlistTypePage();
     void OnAllowSpice(wxCommandEvent& event);
     void OnAllowVerilog(wxCommandEvent& event);
     void OnAllowVhdl(wxCommandEvent& event);
@@ -211,7 +207,7 @@ class ConfigFrame : public wxFrame
     void OnRunOrvik(wxCommandEvent& event);
     void OnLoadCircuit(wxCommandEvent& event);
 
-    // Spice page (pages/spice_page.cpp); its controls are all yes/no options.
+    // Spice page (pages/spice_page.cpp).
     wxSizer* BuildSpicePage(wxWindow* parent, bool callFit, bool setSizer);
     void OnSpiceAddPrefix(wxCommandEvent& event);
     void OnSpiceAddUnit(wxCommandEvent& event);
@@ -219,7 +215,6 @@ class ConfigFrame : public wxFrame
 
     // Verilog options page (pages/verilog_options_page.cpp).
     wxSizer* BuildVerilogOptionsPage(wxWindow* parent, bool callFit, bool setSizer);
-    void LoadVerilogOptionsPage();
     void ShowGlobalNetBox();
     void OnVerilogConnectivity(wxCommandEvent& event);
     void OnVerilogCase(wxCommandEvent& event);

@@ -49,7 +49,7 @@ const std::vector<Group>& Groups()
           {"flat_busses", &R::flat_busses, "no"},
           {"open_config_dialog", &R::open_config_dialog, "no"},
           {"backup_extension", &R::backup_extension, ".bak"},
-          {LOAD_CIRCUIT_KEY, &R::load_circuit, nullptr},
+          {LOAD_CIRCUIT_KEY, &R::load_circuit, "no"}, // and its other name: ReadLoadCircuit
           {"create_backup_file", &R::create_backup_file, "no"},
           {"add_global", &R::add_global, "no"},
           {"add_dc_sources", &R::add_dc_sources, "no"},
@@ -84,7 +84,6 @@ const std::vector<Group>& Groups()
     return groups;
 }
 
-constexpr const char* LIBRARY_PATH_GROUP = "Library_path";
 constexpr const char* RESERVED_GROUPS[] = {"Defaults", "Spice", "Verilog", "VHDL",
                                            LIBRARY_PATH_GROUP};
 
@@ -524,6 +523,21 @@ const char* MissingValueOf(RecordField field)
 {
     const Key* key = KeyOfField(field);
     return key ? key->missing : nullptr;
+}
+
+const char* GroupOf(RecordField field)
+{
+    for (const Group& group : Groups())
+        for (const Key& key : group.keys)
+            if (key.field == field)
+                return group.path + 1;
+    return nullptr;
+}
+
+const CodeTable* CodesOf(RecordField field)
+{
+    const Key* key = KeyOfField(field);
+    return key ? key->codes : nullptr;
 }
 
 namespace

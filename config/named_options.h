@@ -58,6 +58,14 @@ std::optional<std::string> FieldText(const ConfigRecord& record, RecordField fie
 const char* KeyOf(RecordField field);
 // What the field reads as when the file lacks its key; nullptr for a field never read.
 const char* MissingValueOf(RecordField field);
+// The group the file holds the field in ("Defaults"); nullptr for a field the file does not hold.
+const char* GroupOf(RecordField field);
+// The letters a code field may hold; nullptr for any other field.
+const CodeTable* CodesOf(RecordField field);
+
+// The group of the library paths, numbered keys "path0", "path1", ...; every other group that is
+// not an option group holds one library definition, in keys "line0", "line1", ...
+constexpr const char* LIBRARY_PATH_GROUP = "Library_path";
 // Whether the field holds what a new record holds. A text that says nothing is as good as none,
 // as the window shows both alike.
 bool HoldsDefault(const ConfigRecord& record, RecordField field);

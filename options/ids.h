@@ -90,6 +90,7 @@ enum : int
     ID_FIND_NEXT = 10058,
     ID_RESET_TO_DEFAULT = 10059,
     ID_SWITCH_PANE = 10060,
+    ID_HELP_LINE = 10061,
 };
 
 // Tree node identifiers: how handlers find the node whose label or children they rewrite.
@@ -136,4 +137,12 @@ enum PageId : int
     NODE_ACTIVE_LIBRARY = 6036,
     NODE_LIBRARY_DEFINITIONS = 6037,
     NODE_LIBRARY_ENTRY = 6038, // every node below "Library Definitions"
+    // The branches that options hang under.
+    NODE_NETLIST = 6039,
+    NODE_PATTERN = 6040,
+    NODE_COMMON = 6041,
+    NODE_SPICE = 6042,
+    NODE_VERILOG = 6043,
+    NODE_VHDL = 6044,
+    NODE_VHDL_OPTIONS = 6045,
 };

@@ -1,20 +1,31 @@
 #pragma once
 
 #include "app/config_frame.h"
+#include "options/ids.h"
+#include "options/option_catalogue.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/textentry.h>
 #include <wx/treectrl.h>
 #include <wx/weakref.h>
 
-// A check box with its tooltip, created clear, as the option pages make them.
-inline wxCheckBox* NewCheckBox(wxWindow* parent, int id, const wxString& label, const wxString& tip)
+// The tooltip of an option's control, as the catalogue has it; none where it has none.
+inline void SetOptionTip(wxWindow* control)
 {
-    auto* box = new wxCheckBox(parent, id, label);
-    box->SetToolTip(tip);
+    if (const OptionControl* option = OptionControlOf(control->GetId()); option && option->tip)
+        control->SetToolTip(wxGetTranslation(option->tip));
+}
+
+// An option's check box with its text and tooltip, created clear.
+inline wxCheckBox* NewCheckBox(wxWindow* parent, int id)
+{
+    const OptionControl* option = OptionControlOf(id);
+    auto* box = new wxCheckBox(parent, id, option ? wxGetTranslation(option->text) : wxString());
+    SetOptionTip(box);
     return box;
 }
 
@@ -30,20 +41,41 @@ inline wxStaticBoxSizer* AddOptionBox(wxSizer* top, wxWindow* parent, const wxSt
 // vertical sizer, and wx asserts on flags it ignores.
 inline void AddOptionRow(wxSizer* column, wxWindow* control) { column->Add(control, 0, wxALL, 5); }
 
+// The label beside an option's entry.
+inline wxStaticText* NewOptionLabel(wxWindow* parent, int id)
+{
+    const OptionControl* option = OptionControlOf(id);
+    return new wxStaticText(parent, ID_LABEL, option ? wxGetTranslation(option->text) : wxString());
+}
+
+// An option's radio box, its items in one column, titled by the option's text.
+inline wxRadioBox* NewRadioColumn(wxWindow* parent, int id, int count, const wxString choices[])
+{
+    const OptionControl* option = OptionControlOf(id);
+    auto* radio =
+        new wxRadioBox(parent, id, option ? wxGetTranslation(option->text) : wxString(),
+                       wxDefaultPosition, wxDefaultSize, count, choices, 1, wxRA_SPECIFY_COLS);
+    SetOptionTip(radio);
+    return radio;
+}
+
+// A titled group with a check box for each flag the catalogue lists in it, in its order.
+inline wxStaticBoxSizer* AddCheckBoxGroup(wxSizer* top, wxWindow* parent, const char* title)
+{
+    auto* group = AddOptionBox(top, parent, wxGetTranslation(title));
+    for (const OptionRow& row : OptionRows())
+        if (row.page == parent->GetId() && row.box && wxStrcmp(row.box, title) == 0)
+            for (const OptionControl& control : row.controls)
+                AddOptionRow(group, NewCheckBox(parent, control.id));
+    return group;
+}
+
 // Loaders set controls without their change events, which would run the handlers and clear
 // 'saved': a text entry through ChangeValue. Controls that are not found are skipped.
 inline void LoadText(const ConfigFrame& frame, int id, const wxString& text)
 {
     if (auto* entry = frame.FindCtrl<wxTextEntry>(id))
         entry->ChangeValue(text);
-}
-
-// An item of no choice (-1, from a letter of no row) leaves the selection as it is.
-inline void LoadRadio(const ConfigFrame& frame, int id, int item)
-{
-    if (auto* radio = frame.FindCtrl<wxRadioBox>(id))
-        if (item >= 0 && unsigned(item) < radio->GetCount())
-            radio->SetSelection(item);
 }
 
 inline void EnableCtrl(const ConfigFrame& frame, int id, bool enable)

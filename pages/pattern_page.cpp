@@ -92,11 +92,7 @@ wxSizer* ConfigFrame::BuildPatternPage(wxWindow* parent, bool callFit, bool setS
     // less than the list's 160 pixels, and a list of fixed height pushes "Remove" off the page.
     top->AddGrowableRow(1);
 
-    auto* pattern = AddOptionBox(top, parent, _("Pattern Options"));
-    AddOptionRow(pattern, NewCheckBox(parent, ID_ADD_GLOBAL, _("Add .GLOBAL directive"),
-                                      _("Add global nets in the .GLOBAL directive")));
-    AddOptionRow(pattern, NewCheckBox(parent, ID_ADD_DC_SOURCES, _("Add DC sources"),
-                                      _("Add voltage DC sources on unconnected IO pins")));
+    AddCheckBoxGroup(top, parent, wxTRANSLATE("Pattern Options"));
 
     auto* libraries = AddOptionBox(top, parent, _("Process Libraries Path / File"));
     auto* list = new wxListBox(parent, ID_LIBRARY_PATH_LIST, wxDefaultPosition, wxSize(80, 160), 0,
@@ -161,9 +157,9 @@ void ConfigFrame::LoadPatternPage()
                     : " "); // a blank keeps the line's height
 }
 
-void ConfigFrame::OnAddGlobalDirective(wxCommandEvent& event) { StoreYesNo(event); }
+void ConfigFrame::OnAddGlobalDirective(wxCommandEvent& event) { StoreOption(event); }
 
-void ConfigFrame::OnAddDcSources(wxCommandEvent& event) { StoreYesNo(event); }
+void ConfigFrame::OnAddDcSources(wxCommandEvent& event) { StoreOption(event); }
 
 void ConfigFrame::OnLibraryPathSelected(wxCommandEvent& event)
 {

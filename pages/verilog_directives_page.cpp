@@ -13,10 +13,10 @@
 namespace
 {
 
-wxTextCtrl* NewValueField(wxWindow* parent, int id, int width, const wxString& tip)
+wxTextCtrl* NewValueField(wxWindow* parent, int id, int width)
 {
     auto* text = new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0);
-    text->SetToolTip(tip);
+    SetOptionTip(text);
     return text;
 }
 
@@ -26,10 +26,10 @@ wxStaticText* NewLabel(wxWindow* parent, const wxString& text)
 }
 
 // A directive's node tells whether it is defined, and its children show its values.
-void RefreshDirective(ConfigFrame& frame, int pageId, ConfigFrame::NodeFiller fill)
+void RefreshDirective(ConfigFrame& frame, int pageId)
 {
     frame.RefreshNodeLabel(pageId);
-    frame.RefillNode(fill, pageId);
+    frame.RefillChildren(pageId);
 }
 
 } // namespace
@@ -42,51 +42,33 @@ wxSizer* ConfigFrame::BuildVerilogDirectivesPage(wxWindow* parent, bool callFit,
     auto* directives = AddOptionBox(top, parent, _("Directives"));
 
     auto* timescale = new wxFlexGridSizer(3, 0, 0);
-    timescale->Add(NewCheckBox(parent, ID_TIMESCALE_DEFINE, _("Time scale"),
-                               _("Add `timescale directive before module descriptions")),
-                   0, wxALIGN_CENTER, 5);
+    timescale->Add(NewCheckBox(parent, ID_TIMESCALE_DEFINE), 0, wxALIGN_CENTER, 5);
     timescale->Add(20, 20, 0, wxALIGN_CENTER, 5);
     timescale->Add(NewLabel(parent, _("Default")), 0, wxALIGN_CENTER | wxALL, 5);
     // The default shown is what the netlister takes when the file lacks the value.
-    const struct
+    for (const int id : {ID_TIMESCALE_UNIT, ID_TIMESCALE_PRECISION})
     {
-        wxString label;
-        int id;
-        RecordField field;
-        wxString tip;
-    } rows[] = {
-        {_("Unit"), ID_TIMESCALE_UNIT, &ConfigRecord::timescale_unit,
-         _("Define the unit of the `timescale directive")},
-        {_("Precision"), ID_TIMESCALE_PRECISION, &ConfigRecord::timescale_precision,
-         _("Define the precision of the `timescale directive")},
-    };
-    for (const auto& row : rows)
-    {
-        timescale->Add(NewLabel(parent, row.label), 0,
+        timescale->Add(NewOptionLabel(parent, id), 0,
                        wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT | wxALL, 5);
-        timescale->Add(NewValueField(parent, row.id, 80, row.tip), 0, wxALIGN_CENTER | wxALL, 5);
-        timescale->Add(NewLabel(parent, MissingValueOf(row.field)), 0, wxALIGN_CENTER | wxALL, 5);
+        timescale->Add(NewValueField(parent, id, 80), 0, wxALIGN_CENTER | wxALL, 5);
+        timescale->Add(NewLabel(parent, MissingValueOf(OptionControlOf(id)->field)), 0,
+                       wxALIGN_CENTER | wxALL, 5);
     }
     directives->Add(timescale, 0, wxGROW | wxALL, 5);
 
     auto* capacitor = new wxBoxSizer(wxVERTICAL);
-    AddOptionRow(capacitor, NewCheckBox(parent, ID_CAPACITOR_DEFINE, _("Capacitor"),
-                                        _("Add the global directive when using capacitor")));
+    AddOptionRow(capacitor, NewCheckBox(parent, ID_CAPACITOR_DEFINE));
     // The spacers of the first column indent each label and field under the check box; the
     // taller one opens a gap before the second label.
     auto* values = new wxFlexGridSizer(2, 0, 0);
     values->Add(20, 20, 0, wxALIGN_CENTER_VERTICAL, 5);
-    values->Add(NewLabel(parent, _("Scale")), 0, wxALIGN_BOTTOM, 5);
+    values->Add(NewOptionLabel(parent, ID_CAPACITOR_SCALE), 0, wxALIGN_BOTTOM, 5);
     values->Add(20, 20, 0, wxALIGN_CENTER_VERTICAL, 5);
-    values->Add(NewValueField(parent, ID_CAPACITOR_SCALE, 120,
-                              _("Define the `scale_capacitor directive value")),
-                0, wxALIGN_CENTER_VERTICAL, 5);
+    values->Add(NewValueField(parent, ID_CAPACITOR_SCALE, 120), 0, wxALIGN_CENTER_VERTICAL, 5);
     values->Add(20, 30, 0, wxALIGN_CENTER, 5);
-    values->Add(NewLabel(parent, _("Delay coefficient")), 0, wxALIGN_BOTTOM, 5);
+    values->Add(NewOptionLabel(parent, ID_CAPACITOR_DELAY), 0, wxALIGN_BOTTOM, 5);
     values->Add(20, 20, 0, wxALIGN_CENTER, 5);
-    values->Add(NewValueField(parent, ID_CAPACITOR_DELAY, 120,
-                              _("Define the `scale_marginal_delay_coefficient directive value")),
-                0, wxALIGN_CENTER_VERTICAL, 5);
+    values->Add(NewValueField(parent, ID_CAPACITOR_DELAY, 120), 0, wxALIGN_CENTER_VERTICAL, 5);
     capacitor->Add(values, 0, wxGROW | wxALL, 5);
     directives->Add(capacitor, 0, wxGROW | wxALL, 5);
 
@@ -104,38 +86,38 @@ void ConfigFrame::LoadVerilogDirectivesPage()
 
 void ConfigFrame::OnTimescaleDefine(wxCommandEvent& event)
 {
-    StoreYesNo(event);
+    StoreOption(event);
     RefreshPageKeepingFocus(*this);
-    RefreshDirective(*this, NODE_TIMESCALE, &ConfigFrame::FillTimeScaleNodes);
+    RefreshDirective(*this, NODE_TIMESCALE);
 }
 
 void ConfigFrame::OnTimescaleUnit(wxCommandEvent& event)
 {
-    StoreText(event);
-    RefreshDirective(*this, NODE_TIMESCALE, &ConfigFrame::FillTimeScaleNodes);
+    StoreOption(event);
+    RefreshDirective(*this, NODE_TIMESCALE);
 }
 
 void ConfigFrame::OnTimescalePrecision(wxCommandEvent& event)
 {
-    StoreText(event);
-    RefreshDirective(*this, NODE_TIMESCALE, &ConfigFrame::FillTimeScaleNodes);
+    StoreOption(event);
+    RefreshDirective(*this, NODE_TIMESCALE);
 }
 
 void ConfigFrame::OnCapacitorDefine(wxCommandEvent& event)
 {
-    StoreYesNo(event);
+    StoreOption(event);
     RefreshPageKeepingFocus(*this);
-    RefreshDirective(*this, NODE_CAPACITOR, &ConfigFrame::FillCapacitorNodes);
+    RefreshDirective(*this, NODE_CAPACITOR);
 }
 
 void ConfigFrame::OnCapacitorScale(wxCommandEvent& event)
 {
-    StoreText(event);
-    RefreshDirective(*this, NODE_CAPACITOR, &ConfigFrame::FillCapacitorNodes);
+    StoreOption(event);
+    RefreshDirective(*this, NODE_CAPACITOR);
 }
 
 void ConfigFrame::OnCapacitorDelay(wxCommandEvent& event)
 {
-    StoreText(event);
-    RefreshDirective(*this, NODE_CAPACITOR, &ConfigFrame::FillCapacitorNodes);
+    StoreOption(event);
+    RefreshDirective(*this, NODE_CAPACITOR);
 }

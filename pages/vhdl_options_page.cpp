@@ -17,30 +17,18 @@ wxSizer* ConfigFrame::BuildVhdlOptionsPage(wxWindow* parent, bool callFit, bool 
     top->AddGrowableRow(0);
     auto* options = AddOptionBox(top, parent, _("VHDL Options"));
 
-    const struct
-    {
-        wxString label;
-        int id;
-        wxString choice; // a value for the file, never translated; empty: the defined libraries
-        wxString tip;
-    } names[] = {
-        {_("Net type"), ID_NET_TYPE, "std_logic", _("Define the default signal declaration type")},
-        {_("Bus type"), ID_BUS_TYPE, "std_logic_vector()",
-         _("Define the default bus declaration type")},
-        {_("Architecture name"), ID_ARCHITECTURE_NAME, "SCHEMATIC",
-         _("Define the default architecture name")},
-        {_("Configuration prefix name"), ID_CONFIGURATION_PREFIX, "CFG",
-         _("Define the default configuration prefix")},
-        {_("Select library definition"), ID_ACTIVE_LIBRARY, wxString(),
-         _("Choose the library definition whose lines are the use clauses")},
+    // A value for the file each, never translated; none: the defined libraries.
+    const std::pair<int, wxString> names[] = {
+        {ID_NET_TYPE, "std_logic"},          {ID_BUS_TYPE, "std_logic_vector()"},
+        {ID_ARCHITECTURE_NAME, "SCHEMATIC"}, {ID_CONFIGURATION_PREFIX, "CFG"},
+        {ID_ACTIVE_LIBRARY, wxString()},
     };
-    for (const auto& name : names)
+    for (const auto& [id, choice] : names)
     {
-        AddOptionRow(options, new wxStaticText(parent, ID_LABEL, name.label));
-        auto* combo =
-            new wxComboBox(parent, name.id, wxEmptyString, wxDefaultPosition, wxSize(150, -1),
-                           name.choice.empty() ? 0 : 1, &name.choice, wxCB_DROPDOWN);
-        combo->SetToolTip(name.tip);
+        AddOptionRow(options, NewOptionLabel(parent, id));
+        auto* combo = new wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxSize(150, -1),
+                                     choice.empty() ? 0 : 1, &choice, wxCB_DROPDOWN);
+        SetOptionTip(combo);
         AddOptionRow(options, combo);
     }
 
@@ -59,13 +47,13 @@ void ConfigFrame::FillActiveLibraryChoice()
     combo->ChangeValue(ToWx(m_config->use_lib_section.value_or("")));
 }
 
-void ConfigFrame::OnNetType(wxCommandEvent& event) { StoreText(event); }
+void ConfigFrame::OnNetType(wxCommandEvent& event) { StoreOption(event); }
 
-void ConfigFrame::OnBusType(wxCommandEvent& event) { StoreText(event); }
+void ConfigFrame::OnBusType(wxCommandEvent& event) { StoreOption(event); }
 
-void ConfigFrame::OnArchitectureName(wxCommandEvent& event) { StoreText(event); }
+void ConfigFrame::OnArchitectureName(wxCommandEvent& event) { StoreOption(event); }
 
-void ConfigFrame::OnConfigurationPrefix(wxCommandEvent& event) { StoreText(event); }
+void ConfigFrame::OnConfigurationPrefix(wxCommandEvent& event) { StoreOption(event); }
 
 // A typed name that no library has is kept as typed until a library is saved or removed.
-void ConfigFrame::OnActiveLibrary(wxCommandEvent& event) { StoreText(event); }
+void ConfigFrame::OnActiveLibrary(wxCommandEvent& event) { StoreOption(event); }

@@ -2,7 +2,7 @@
 #include "app/config_frame.h"
 
 #include "options/ids.h"
-#include "options/option_tables.h"
+#include "options/option_catalogue.h"
 #include "tree/option_tree.h"
 
 #include <wx/textdlg.h>
@@ -26,24 +26,21 @@ wxTreeItemId NextNode(const wxTreeCtrl* tree, const wxTreeItemId& node)
 
 } // namespace
 
-wxString ConfigFrame::NodeKeys(int pageId)
+// Its keys in the file, its controls' tooltips and its description.
+wxString ConfigFrame::NodeTexts(int pageId)
 {
-    wxString keys;
-    if (const OptionNode* option = OptionNodeOf(pageId))
-        for (const RecordField& field : option->fields)
-            if (const char* key = KeyOf(field))
-                keys += (keys.empty() ? "" : ", ") + wxString(key);
-    return keys;
-}
-
-wxString ConfigFrame::NodeTips(int pageId) const
-{
-    wxString tips;
-    if (const OptionNode* option = OptionNodeOf(pageId))
-        for (const int control : option->controls)
-            if (const wxWindow* window = FindWindow(control))
-                tips += (tips.empty() ? "" : "\n") + window->GetToolTipText();
-    return tips;
+    const OptionRow* row = OptionRowOfNode(pageId);
+    if (!row)
+        return {};
+    wxString texts = wxGetTranslation(row->description);
+    for (const OptionControl& control : row->controls)
+    {
+        if (const char* key = KeyOf(control.field))
+            texts += "\n" + wxString(key);
+        if (control.tip)
+            texts += "\n" + wxGetTranslation(control.tip);
+    }
+    return texts;
 }
 
 bool ConfigFrame::NodeMentions(const wxTreeCtrl* tree, const wxTreeItemId& node,
@@ -52,8 +49,7 @@ bool ConfigFrame::NodeMentions(const wxTreeCtrl* tree, const wxTreeItemId& node,
     if (tree->GetItemText(node).Lower().Contains(lowered))
         return true;
     const OptionItemData* data = NodeData(tree, node);
-    return data && (NodeKeys(data->pageId).Lower().Contains(lowered) ||
-                    NodeTips(data->pageId).Lower().Contains(lowered));
+    return data && NodeTexts(data->pageId).Lower().Contains(lowered);
 }
 
 void ConfigFrame::OnFindOption(wxCommandEvent&)
@@ -77,7 +73,6 @@ void ConfigFrame::OnFindNext(wxCommandEvent& event)
 // From the node after the selected one round to the selected one itself.
 void ConfigFrame::FindNextOption()
 {
-    BuildAllPages(); // the tooltips searched are those of the controls
     wxTreeCtrl* tree = Tree();
     const wxTreeItemId root = tree ? tree->GetRootItem() : wxTreeItemId();
     if (!root.IsOk())

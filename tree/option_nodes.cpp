@@ -2,7 +2,7 @@
 #include "app/config_frame.h"
 
 #include "options/ids.h"
-#include "options/option_tables.h"
+#include "options/option_catalogue.h"
 #include "tree/option_tree.h"
 
 #include <wx/menu.h>
@@ -12,8 +12,8 @@
 void ConfigFrame::OnTreeItemMenu(wxTreeEvent& event)
 {
     const OptionItemData* data = NodeData(Tree(), event.GetItem());
-    const OptionNode* option = data ? OptionNodeOf(data->pageId) : nullptr;
-    if (!option)
+    const OptionRow* option = data ? OptionRowOfNode(data->pageId) : nullptr;
+    if (!option || option->controls.empty())
         return;
     wxMenu menu;
     menu.Append(ID_RESET_TO_DEFAULT, _("Reset to default"));
@@ -42,32 +42,16 @@ void ConfigFrame::OnResetToDefault(wxCommandEvent&)
 {
     wxTreeCtrl* tree = Tree();
     const OptionItemData* data = tree ? NodeData(tree, tree->GetSelection()) : nullptr;
-    const OptionNode* option = data ? OptionNodeOf(data->pageId) : nullptr;
+    const OptionRow* option = data ? OptionRowOfNode(data->pageId) : nullptr;
     if (!option || option->HoldsDefaults(*m_config))
         return;
-    for (const RecordField& field : option->fields)
-        ResetToDefault(*m_config, field);
+    for (const OptionControl& control : option->controls)
+        ResetToDefault(*m_config, control.field);
     m_config->saved = false;
     ApplyRulesAfterEdit();
     // What the option's own controls would have changed with it.
     RefreshNodeLabel(option->node);
-    switch (option->node)
-    {
-    case NODE_NETLIST_TYPE:
-        RefillNode(&ConfigFrame::FillLanguageNodes, NODE_NETLIST_TYPE);
-        break;
-    case NODE_TIMESCALE:
-    case NODE_TIMESCALE_UNIT:
-    case NODE_TIMESCALE_PRECISION:
-        RefillNode(&ConfigFrame::FillTimeScaleNodes, NODE_TIMESCALE);
-        break;
-    case NODE_CAPACITOR:
-    case NODE_CAPACITOR_SCALE:
-    case NODE_CAPACITOR_DELAY:
-        RefillNode(&ConfigFrame::FillCapacitorNodes, NODE_CAPACITOR);
-        break;
-    default:
-        break;
-    }
+    RefillChildren(option->node);
+    RefillChildren(option->parent);
     RefreshCurrentPage();
 }

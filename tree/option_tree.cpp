@@ -3,33 +3,13 @@
 #include "app/config_frame.h"
 #include "config/text_conv.h"
 #include "options/ids.h"
-#include "options/option_tables.h"
+#include "options/option_catalogue.h"
 
 #include <wx/translation.h>
 #include <wx/treectrl.h>
 
 namespace
 {
-
-// An empty name names nothing, as an absent one does.
-wxString TextOrUndefined(const std::optional<std::string>& text)
-{
-    return HasText(text) ? ToWx(*text) : _("Undefined");
-}
-
-// The tree measures every label it shows, so that a value of megabytes would hold the window up
-// for seconds: it shows the beginning, the page the whole.
-wxString Shortened(const wxString& label)
-{
-    constexpr size_t LIMIT = 300;
-    return label.length() <= LIMIT ? label : label.Left(LIMIT) + wxString::FromUTF8("\u2026");
-}
-
-// The value cut short first: formatting text of megabytes takes wx seconds.
-wxString Label(const wxString& format, const wxString& value)
-{
-    return wxString::Format(format, Shortened(value));
-}
 
 // A node of the tree for a page window found by the caller: finding it costs a walk of every
 // window of the frame, too much once a node for each of thousands of paths.
@@ -50,11 +30,31 @@ wxTreeItemId AppendOptionNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTree
     return AppendOptionNode(frame, tree, parent, text, frame.FindWindow(page), pageId);
 }
 
-// A node whose label shows a value of the record.
-wxTreeItemId AppendValueNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTreeItemId& parent,
-                             int page, int pageId)
+// The branches the options hang under, in the order of the tree.
+struct Branch
 {
-    return AppendOptionNode(frame, tree, parent, frame.NodeLabel(pageId), page, pageId);
+    int node;
+    int parent; // 0: placed by BuildOptionTree
+    const char* label;
+    int page;
+    bool expanded;
+};
+constexpr Branch BRANCHES[] = {
+    {NODE_NETLIST, 0, wxTRANSLATE("Netlist"), ID_PAGE_NETLIST_TYPE, false},
+    {NODE_PATTERN, 0, wxTRANSLATE("Pattern"), ID_PAGE_PATTERN, false},
+    {NODE_COMMON, 0, wxTRANSLATE("Common"), ID_PAGE_COMMON, false},
+    {NODE_SPICE, 0, wxTRANSLATE("Spice"), ID_PAGE_SPICE, false},
+    {NODE_VERILOG, 0, wxTRANSLATE("Verilog"), ID_PAGE_VERILOG_OPTIONS, false},
+    {NODE_VHDL, 0, wxTRANSLATE("VHDL / VHDL-AMS"), ID_PAGE_VHDL_OPTIONS, false},
+    {NODE_VHDL_OPTIONS, NODE_VHDL, wxTRANSLATE("Options"), ID_PAGE_VHDL_OPTIONS, true},
+};
+
+// Whether a node's children come and go with the record, and must be built again after a change.
+bool ChildrenFollowRecord(int pageId)
+{
+    const std::vector<const OptionRow*> rows = OptionRowsUnder(pageId);
+    return pageId == NODE_NETLIST_TYPE ||
+           std::any_of(rows.begin(), rows.end(), [](const OptionRow* row) { return row->whenSet; });
 }
 
 } // namespace
@@ -62,8 +62,8 @@ wxTreeItemId AppendValueNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTreeI
 void MarkIfChanged(wxTreeCtrl* tree, const wxTreeItemId& node, int pageId,
                    const ConfigRecord& record)
 {
-    if (const OptionNode* option = OptionNodeOf(pageId))
-        tree->SetItemBold(node, !option->HoldsDefaults(record));
+    if (const OptionRow* row = OptionRowOfNode(pageId))
+        tree->SetItemBold(node, !row->HoldsDefaults(record));
 }
 
 OptionItemData* NodeData(const wxTreeCtrl* tree, const wxTreeItemId& node)
@@ -75,46 +75,8 @@ OptionItemData* NodeData(const wxTreeCtrl* tree, const wxTreeItemId& node)
 
 wxString ConfigFrame::NodeLabel(int pageId) const
 {
-    const ConfigRecord& c = *m_config;
-    if (const YesNoOption* option = YesNoOptionOfNode(pageId))
-        return Label(wxGetTranslation(option->format),
-                     wxGetTranslation(option->Text(c.*option->field)));
-    switch (pageId)
-    {
-    case NODE_BACKUP_EXTENSION:
-        return Label(_("Backup extention: \"%s\""), ToWx(c.backup_extension));
-    case NODE_DEFAULT_LANGUAGE:
-        return Label(_("Default language: %s"),
-                     wxGetTranslation(LANGUAGE_CODES.LabelOf(c.default_orviktype)));
-    case NODE_CONNECTIVITY:
-        return Label(_("Connectivity: %s"), c.use_named_port ? _("Named port") : _("Ordered port"));
-    case NODE_LEXICAL:
-        return Label(_("Lexical: %s"), wxGetTranslation(CASE_CODES.LabelOf(c.case_)));
-    case NODE_SUPPLY1:
-        return Label(_("Supply 1: %s"), TextOrUndefined(c.supply1));
-    case NODE_SUPPLY0:
-        return Label(_("Supply 0: %s"), TextOrUndefined(c.supply0));
-    case NODE_TIMESCALE_UNIT:
-        return Label(_("Unit: %s"), ToWx(c.timescale_unit.value_or("")));
-    case NODE_TIMESCALE_PRECISION:
-        return Label(_("Precision: %s"), ToWx(c.timescale_precision.value_or("")));
-    case NODE_CAPACITOR_SCALE:
-        return Label(_("Scale: %s"), ToWx(c.capacitor_scale.value_or("")));
-    case NODE_CAPACITOR_DELAY:
-        return Label(_("Delais coefficient: %s"), ToWx(c.capacitor_delay_coefficient.value_or("")));
-    case NODE_NET_TYPE:
-        return Label(_("Net type: %s"), TextOrUndefined(c.net_type));
-    case NODE_BUS_TYPE:
-        return Label(_("Net bus: %s"), TextOrUndefined(c.bus_type));
-    case NODE_ARCHITECTURE_NAME:
-        return Label(_("Architecture name: %s"), TextOrUndefined(c.archi_name));
-    case NODE_CONFIGURATION_PREFIX:
-        return Label(_("Configuration Prefix Name: %s"), TextOrUndefined(c.config_prefix));
-    case NODE_ACTIVE_LIBRARY:
-        return Label(_("Active Library: %s"), TextOrUndefined(c.use_lib_section));
-    default: // a node whose label is fixed, or no node at all
-        return {};
-    }
+    const OptionRow* row = OptionRowOfNode(pageId);
+    return row ? row->Label(*m_config) : wxString();
 }
 
 void ConfigFrame::RefreshNodeLabel(int pageId)
@@ -216,96 +178,62 @@ void ConfigFrame::BuildOptionTree()
     tree->Unselect();
 
     const wxTreeItemId netlister = tree->AppendItem(root, _("Netlister"));
-    BuildNetlistBranch(tree, netlister);
-    BuildPatternBranch(tree, netlister);
-    BuildCommonBranch(tree, netlister);
+    for (const int branch : {NODE_NETLIST, NODE_PATTERN, NODE_COMMON})
+        AppendBranch(tree, netlister, branch);
     tree->Expand(netlister);
-
     const wxTreeItemId language = tree->AppendItem(root, _("Language"));
-    BuildSpiceBranch(tree, language);
-    BuildVerilogBranch(tree, language);
-    BuildVhdlBranch(tree, language);
+    for (const int branch : {NODE_SPICE, NODE_VERILOG, NODE_VHDL})
+        AppendBranch(tree, language, branch);
     tree->Expand(language);
     tree->Expand(root);
 }
 
-void ConfigFrame::BuildNetlistBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
+void ConfigFrame::AppendBranch(wxTreeCtrl* tree, const wxTreeItemId& parent, int pageId)
 {
-    const wxTreeItemId netlist =
-        AppendOptionNode(*this, tree, parent, _("Netlist"), ID_PAGE_NETLIST_TYPE, 0);
-    const wxTreeItemId types = AppendOptionNode(*this, tree, netlist, _("Netlist type"),
-                                                ID_PAGE_NETLIST_TYPE, NODE_NETLIST_TYPE);
-    FillLanguageNodes(tree, types);
-    tree->Expand(types);
-    for (const int pageId : {NODE_DEFAULT_LANGUAGE, NODE_FLATTEN_NETLIST, NODE_FLATTEN_BUSSES})
-        AppendValueNode(*this, tree, netlist, ID_PAGE_NETLIST_TYPE, pageId);
+    for (const Branch& branch : BRANCHES)
+        if (branch.node == pageId)
+        {
+            const wxTreeItemId node = AppendOptionNode(
+                *this, tree, parent, wxGetTranslation(branch.label), branch.page, branch.node);
+            for (const Branch& under : BRANCHES)
+                if (under.parent == pageId)
+                    AppendBranch(tree, node, under.node);
+            AppendOptionRows(tree, node, pageId);
+            if (branch.expanded)
+                tree->Expand(node);
+        }
 }
 
-void ConfigFrame::BuildPatternBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
+void ConfigFrame::AppendOptionRows(wxTreeCtrl* tree, const wxTreeItemId& parent, int pageId)
 {
-    const wxTreeItemId pattern =
-        AppendOptionNode(*this, tree, parent, _("Pattern"), ID_PAGE_PATTERN, 0);
-    AppendValueNode(*this, tree, pattern, ID_PAGE_PATTERN, NODE_ADD_GLOBAL);
-    AppendValueNode(*this, tree, pattern, ID_PAGE_PATTERN, NODE_ADD_DC_SOURCES);
-    const wxTreeItemId libraries =
-        AppendOptionNode(*this, tree, pattern, _("Libraries"), ID_PAGE_PATTERN, NODE_LIBRARIES);
-    FillLibraryPathNodes(tree, libraries);
-    tree->Expand(libraries);
-}
-
-void ConfigFrame::BuildCommonBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
-{
-    const wxTreeItemId common =
-        AppendOptionNode(*this, tree, parent, _("Common"), ID_PAGE_COMMON, 0);
-    AppendValueNode(*this, tree, common, ID_PAGE_COMMON, NODE_OPEN_CONFIG_DIALOG);
-    const wxTreeItemId backup =
-        AppendValueNode(*this, tree, common, ID_PAGE_COMMON, NODE_BACKUP_NETLIST);
-    AppendValueNode(*this, tree, backup, ID_PAGE_COMMON, NODE_BACKUP_EXTENSION);
-    tree->Expand(backup);
-    AppendValueNode(*this, tree, common, ID_PAGE_COMMON, NODE_SHOW_NETLIST);
-    AppendValueNode(*this, tree, common, ID_PAGE_COMMON, NODE_SHOW_PATTERN);
-    const wxTreeItemId run = AppendValueNode(*this, tree, common, ID_PAGE_COMMON, NODE_RUN_ORVIK);
-    AppendValueNode(*this, tree, run, ID_PAGE_COMMON, NODE_LOAD_CIRCUIT);
-    tree->Expand(run);
-}
-
-void ConfigFrame::BuildSpiceBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
-{
-    const wxTreeItemId spice = AppendOptionNode(*this, tree, parent, _("Spice"), ID_PAGE_SPICE, 0);
-    for (const int pageId : {NODE_SPICE_ADD_PREFIX, NODE_SPICE_ADD_UNIT, NODE_SPICE_ADD_MOS_FACTOR})
-        AppendValueNode(*this, tree, spice, ID_PAGE_SPICE, pageId);
-}
-
-void ConfigFrame::BuildVerilogBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
-{
-    const wxTreeItemId verilog =
-        AppendOptionNode(*this, tree, parent, _("Verilog"), ID_PAGE_VERILOG_OPTIONS, 0);
-    AppendValueNode(*this, tree, verilog, ID_PAGE_VERILOG_OPTIONS, NODE_CONNECTIVITY);
-    AppendValueNode(*this, tree, verilog, ID_PAGE_VERILOG_OPTIONS, NODE_LEXICAL);
-    const wxTreeItemId globalNet =
-        AppendValueNode(*this, tree, verilog, ID_PAGE_VERILOG_OPTIONS, NODE_GLOBAL_NET);
-    AppendValueNode(*this, tree, globalNet, ID_PAGE_VERILOG_OPTIONS, NODE_SUPPLY1);
-    AppendValueNode(*this, tree, globalNet, ID_PAGE_VERILOG_OPTIONS, NODE_SUPPLY0);
-    tree->Expand(globalNet);
-    FillTimeScaleNodes(
-        tree, AppendValueNode(*this, tree, verilog, ID_PAGE_VERILOG_DIRECTIVES, NODE_TIMESCALE));
-    FillCapacitorNodes(
-        tree, AppendValueNode(*this, tree, verilog, ID_PAGE_VERILOG_DIRECTIVES, NODE_CAPACITOR));
-}
-
-void ConfigFrame::BuildVhdlBranch(wxTreeCtrl* tree, const wxTreeItemId& parent)
-{
-    const wxTreeItemId vhdl =
-        AppendOptionNode(*this, tree, parent, _("VHDL / VHDL-AMS"), ID_PAGE_VHDL_OPTIONS, 0);
-    const wxTreeItemId options =
-        AppendOptionNode(*this, tree, vhdl, _("Options"), ID_PAGE_VHDL_OPTIONS, 0);
-    for (const int pageId : {NODE_NET_TYPE, NODE_BUS_TYPE, NODE_ARCHITECTURE_NAME,
-                             NODE_CONFIGURATION_PREFIX, NODE_ACTIVE_LIBRARY})
-        AppendValueNode(*this, tree, options, ID_PAGE_VHDL_OPTIONS, pageId);
-    tree->Expand(options);
-    FillLibraryDefinitionNodes(tree, AppendOptionNode(*this, tree, vhdl, _("Library Definitions"),
-                                                      ID_PAGE_LIBRARY_DEFINITIONS,
-                                                      NODE_LIBRARY_DEFINITIONS));
+    bool anyFixed = false;
+    for (const OptionRow* row : OptionRowsUnder(pageId))
+    {
+        if (!row->ShownIn(*m_config))
+            continue;
+        anyFixed = anyFixed || !row->whenSet;
+        const wxTreeItemId node =
+            AppendOptionNode(*this, tree, parent, row->Label(*m_config), row->page, row->node);
+        switch (row->node)
+        {
+        case NODE_NETLIST_TYPE:
+            FillLanguageNodes(tree, node);
+            tree->Expand(node);
+            break;
+        case NODE_LIBRARIES:
+            FillLibraryPathNodes(tree, node);
+            tree->Expand(node);
+            break;
+        case NODE_LIBRARY_DEFINITIONS:
+            FillLibraryDefinitionNodes(tree, node);
+            break;
+        default:
+            AppendOptionRows(tree, node, row->node);
+        }
+    }
+    // A node's own options stay in sight; values shown only while set come out when asked.
+    if (anyFixed && OptionRowOfNode(pageId))
+        tree->Expand(parent);
 }
 
 bool ConfigFrame::StartRefill(wxTreeCtrl* tree, const wxTreeItemId& node, bool collapse)
@@ -344,38 +272,18 @@ void ConfigFrame::FillLibraryPathNodes(wxTreeCtrl* tree, const wxTreeItemId& nod
         AppendOptionNode(*this, tree, node, ToWx(path), page, 0);
 }
 
-namespace
+void ConfigFrame::FillOptionNodes(wxTreeCtrl* tree, const wxTreeItemId& node)
 {
-
-// The children of a directive's node: one for each value that says something, none while the
-// directive is off.
-void AppendDirectiveValues(
-    ConfigFrame& frame, wxTreeCtrl* tree, const wxTreeItemId& node, bool defined,
-    std::initializer_list<std::pair<int, const std::optional<std::string>*>> values)
-{
-    if (!defined)
-        return;
-    for (const auto& [pageId, value] : values)
-        if (HasText(*value))
-            AppendValueNode(frame, tree, node, ID_PAGE_VERILOG_DIRECTIVES, pageId);
+    if (const OptionItemData* data = NodeData(tree, node); data && StartRefill(tree, node))
+        AppendOptionRows(tree, node, data->pageId);
 }
 
-} // namespace
-
-void ConfigFrame::FillTimeScaleNodes(wxTreeCtrl* tree, const wxTreeItemId& node)
+void ConfigFrame::RefillChildren(int pageId)
 {
-    if (StartRefill(tree, node))
-        AppendDirectiveValues(*this, tree, node, m_config->use_define_timescale,
-                              {{NODE_TIMESCALE_UNIT, &m_config->timescale_unit},
-                               {NODE_TIMESCALE_PRECISION, &m_config->timescale_precision}});
-}
-
-void ConfigFrame::FillCapacitorNodes(wxTreeCtrl* tree, const wxTreeItemId& node)
-{
-    if (StartRefill(tree, node))
-        AppendDirectiveValues(*this, tree, node, m_config->use_define_capacitor,
-                              {{NODE_CAPACITOR_SCALE, &m_config->capacitor_scale},
-                               {NODE_CAPACITOR_DELAY, &m_config->capacitor_delay_coefficient}});
+    if (ChildrenFollowRecord(pageId))
+        RefillNode(pageId == NODE_NETLIST_TYPE ? &ConfigFrame::FillLanguageNodes
+                                               : &ConfigFrame::FillOptionNodes,
+                   pageId);
 }
 
 void ConfigFrame::FillLibraryDefinitionNodes(wxTreeCtrl* tree, const wxTreeItemId& node)

@@ -42,9 +42,6 @@ void ConfigFrame::LoadPageControls(wxWindow* page, int pageId)
     LoadOptionControls(page);
     switch (page->GetId())
     {
-    case ID_PAGE_NETLIST_TYPE:
-        LoadNetlistTypePage();
-        break;
     case ID_PAGE_PATTERN:
         LoadPatternPage();
         break;
@@ -52,7 +49,7 @@ void ConfigFrame::LoadPageControls(wxWindow* page, int pageId)
         LoadCommonPage();
         break;
     case ID_PAGE_VERILOG_OPTIONS:
-        LoadVerilogOptionsPage();
+        ShowGlobalNetBox();
         break;
     case ID_PAGE_VERILOG_DIRECTIVES:
         LoadVerilogDirectivesPage();
@@ -63,7 +60,7 @@ void ConfigFrame::LoadPageControls(wxWindow* page, int pageId)
     case ID_PAGE_LIBRARY_DEFINITIONS:
         LoadLibraryDefinitionsPage(pageId);
         break;
-    default: // nothing but yes/no options, or nothing of the record at all
+    default: // nothing but the catalogue's options, or nothing of the record at all
         break;
     }
 }
