@@ -186,6 +186,7 @@ wxSizer* ConfigFrame::BuildPageHostPane(wxWindow* parent, bool callFit, bool set
     top->AddGrowableRow(0);
     auto* host = new wxPanel(parent, ID_PAGE_HOST, wxDefaultPosition, wxDefaultSize, 0);
     top->Add(host, 0, wxGROW, 5);
+    top->Add(NewHelpLine(parent), 0, wxGROW | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     return InstallPageSizer(parent, top, callFit, setSizer);
 }
 

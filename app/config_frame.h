@@ -82,6 +82,9 @@ class ConfigFrame : public wxFrame
     // Lists the defined libraries in the VHDL options page, the active one in its text.
     void FillActiveLibraryChoice();
 
+    // The help line tells of the option of the control, else of the node selected.
+    void ShowOptionHelp(int control = 0);
+
     // The rules that tie options, run on the record after what can break them: a correction is
     // a change, shown in the tree and the pages and left unsaved. Returns what they corrected.
     wxString ApplyOptionRules();
@@ -94,6 +97,12 @@ class ConfigFrame : public wxFrame
     wxSizer* BuildTreePane(wxWindow* parent, bool callFit, bool setSizer);
     wxSizer* BuildPageHostPane(wxWindow* parent, bool callFit, bool setSizer);
     wxSizer* BuildWelcomePage(wxWindow* parent, bool callFit, bool setSizer);
+
+    // Help line (app/option_help.cpp): wrapped again when its width has changed.
+    wxWindow* NewHelpLine(wxWindow* parent);
+    void WrapOptionHelp();
+    wxString m_help;
+    int m_helpWidth = -1;
 
     // Command bar (app/command_bar.cpp).
     void CreateCommandBar();

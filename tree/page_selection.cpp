@@ -16,6 +16,7 @@ void ConfigFrame::OnTreeSelChanged(wxTreeEvent& event)
         return;
     const OptionItemData* data = NodeData(Tree(), node);
     ShowPage(data ? data->page : nullptr, data ? data->pageId : PAGE_ID_NONE);
+    ShowOptionHelp(wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : 0);
 }
 
 void ConfigFrame::ShowPage(wxWindow* page, int pageId)
@@ -130,14 +131,17 @@ void ConfigFrame::OnChildFocus(wxChildFocusEvent& event)
         if (const int id = control->GetParent()->GetId(); id >= ID_PAGE_FIRST && id <= ID_PAGE_LAST)
         {
             m_pageFocus[id] = control;
+            ShowOptionHelp(control->GetId());
             return;
         }
+    ShowOptionHelp();
 }
 
 // Runs before the tree's own idle processing, which would otherwise select a node with an event.
 void ConfigFrame::OnInternalIdle()
 {
     wxFrame::OnInternalIdle();
+    WrapOptionHelp();
     if (m_selection.Pending() && !IsBeingDeleted())
         if (wxTreeCtrl* tree = Tree())
             m_selection.Restore(tree);
