@@ -59,7 +59,7 @@ const std::vector<OptionRow>& OptionRows()
         {NODE_BACKUP_EXTENSION, NODE_BACKUP_NETLIST, ID_PAGE_COMMON,
          {{ID_BACKUP_EXTENSION, &R::backup_extension, wxTRANSLATE("Defined extension"), nullptr}},
          wxTRANSLATE("Backup extention: \"%s\""),
-         wxTRANSLATE("The extension of those backups.")},
+         wxTRANSLATE("The extension given to the backups of the netlist and pattern files.")},
         {NODE_SHOW_NETLIST, NODE_COMMON, ID_PAGE_COMMON,
          {{ID_SHOW_NETLIST, &R::show_nsx, wxTRANSLATE("Show netlist file (.nsx) "), wxTRANSLATE("Open the netlist file with the default text editor after netlisting")}},
          wxTRANSLATE("Show netlist: %s"),
@@ -172,6 +172,20 @@ const std::vector<OptionRow>& OptionRows()
     };
     // clang-format on
     return rows;
+}
+
+const std::vector<OptionBranch>& OptionBranches()
+{
+    static const std::vector<OptionBranch> branches = {
+        {NODE_NETLIST, 0, wxTRANSLATE("Netlist"), ID_PAGE_NETLIST_TYPE, false},
+        {NODE_PATTERN, 0, wxTRANSLATE("Pattern"), ID_PAGE_PATTERN, false},
+        {NODE_COMMON, 0, wxTRANSLATE("Common"), ID_PAGE_COMMON, false},
+        {NODE_SPICE, 0, wxTRANSLATE("Spice"), ID_PAGE_SPICE, false},
+        {NODE_VERILOG, 0, wxTRANSLATE("Verilog"), ID_PAGE_VERILOG_OPTIONS, false},
+        {NODE_VHDL, 0, wxTRANSLATE("VHDL / VHDL-AMS"), ID_PAGE_VHDL_OPTIONS, false},
+        {NODE_VHDL_OPTIONS, NODE_VHDL, wxTRANSLATE("Options"), ID_PAGE_VHDL_OPTIONS, true},
+    };
+    return branches;
 }
 
 const char* YesNoText(bool value) { return value ? wxTRANSLATE("Yes") : wxTRANSLATE("No"); }

@@ -57,6 +57,17 @@ struct OptionRow
     wxString Help() const;
 };
 
+// A node of the tree that options hang under.
+struct OptionBranch
+{
+    int node;
+    int parent; // 0: under "Netlister" or "Language"
+    const char* label;
+    int page;
+    bool expanded;
+};
+const std::vector<OptionBranch>& OptionBranches();
+
 // Tree labels show flags as "Yes" / "No", not as the file's "yes" / "no".
 const char* YesNoText(bool value);
 // The tree measures every label it shows, so that a value of megabytes would hold the window up

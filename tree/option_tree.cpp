@@ -30,25 +30,6 @@ wxTreeItemId AppendOptionNode(ConfigFrame& frame, wxTreeCtrl* tree, const wxTree
     return AppendOptionNode(frame, tree, parent, text, frame.FindWindow(page), pageId);
 }
 
-// The branches the options hang under, in the order of the tree.
-struct Branch
-{
-    int node;
-    int parent; // 0: placed by BuildOptionTree
-    const char* label;
-    int page;
-    bool expanded;
-};
-constexpr Branch BRANCHES[] = {
-    {NODE_NETLIST, 0, wxTRANSLATE("Netlist"), ID_PAGE_NETLIST_TYPE, false},
-    {NODE_PATTERN, 0, wxTRANSLATE("Pattern"), ID_PAGE_PATTERN, false},
-    {NODE_COMMON, 0, wxTRANSLATE("Common"), ID_PAGE_COMMON, false},
-    {NODE_SPICE, 0, wxTRANSLATE("Spice"), ID_PAGE_SPICE, false},
-    {NODE_VERILOG, 0, wxTRANSLATE("Verilog"), ID_PAGE_VERILOG_OPTIONS, false},
-    {NODE_VHDL, 0, wxTRANSLATE("VHDL / VHDL-AMS"), ID_PAGE_VHDL_OPTIONS, false},
-    {NODE_VHDL_OPTIONS, NODE_VHDL, wxTRANSLATE("Options"), ID_PAGE_VHDL_OPTIONS, true},
-};
-
 // Whether a node's children come and go with the record, and must be built again after a change.
 bool ChildrenFollowRecord(int pageId)
 {
@@ -190,12 +171,12 @@ void ConfigFrame::BuildOptionTree()
 
 void ConfigFrame::AppendBranch(wxTreeCtrl* tree, const wxTreeItemId& parent, int pageId)
 {
-    for (const Branch& branch : BRANCHES)
+    for (const OptionBranch& branch : OptionBranches())
         if (branch.node == pageId)
         {
             const wxTreeItemId node = AppendOptionNode(
                 *this, tree, parent, wxGetTranslation(branch.label), branch.page, branch.node);
-            for (const Branch& under : BRANCHES)
+            for (const OptionBranch& under : OptionBranches())
                 if (under.parent == pageId)
                     AppendBranch(tree, node, under.node);
             AppendOptionRows(tree, node, pageId);
