@@ -98,7 +98,7 @@ std::string FrameTest::Changes(const std::function<void()>& action)
     const bool saved = Rec().saved;
     action();
     wxYield();
-    for (int pageId = NODE_OPEN_CONFIG_DIALOG; pageId <= NODE_LIBRARY_ENTRY; ++pageId)
+    for (int pageId = NODE_OPEN_CONFIG_DIALOG; pageId <= NODE_VHDL_OPTIONS; ++pageId)
         Node(pageId); // checks the frame's index of the tree, also for nodes that went
 
     std::string changes; // each with "; " before it

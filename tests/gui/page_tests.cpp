@@ -1,5 +1,6 @@
 #include "tests/gui/gui_test.h"
 
+#include "options/option_catalogue.h"
 #include "tests/test_files.h"
 #include "tree/option_tree.h"
 
@@ -31,36 +32,19 @@ struct Edit
     bool enabled = false;
 };
 
+// The ties between options, which their catalogue rows do not tell.
 // clang-format off
 const Edit EDITS[] = {
     // The language boxes refill the children of the node of their page.
     {NODE_LANGUAGE_SPICE, ID_ALLOW_VHDL, "1", "vhdl=yes; +*Netlist type; +VHDL; -Netlist type"},
     {0, ID_ALLOW_VERILOG, "1", "verilog=yes; +Verilog"},
     {0, ID_ALLOW_SPICE, "0", "spice=no; -Spice"},
-    {NODE_FLATTEN_NETLIST, ID_FLATTEN_NETLIST, "1", "flat=yes; +*Flatten netlist: Yes; -Flatten netlist: No"},
-    {0, ID_FLATTEN_BUSSES, "1", "flat_busses=yes; +*Flatten busses: Yes; -Flatten busses: No"},
-    {0, ID_DEFAULT_LANGUAGE, "2", "default_orviktype=V; +*Default language: VHDL; -Default language: Spice"},
-    {0, ID_DEFAULT_LANGUAGE, "0", "default_orviktype=A; +Default language: Spice; -*Default language: VHDL"},
-    {NODE_LIBRARIES, ID_ADD_GLOBAL, "1", "add_global=yes; +*Add .GLOBAL directive: Yes; -Add .GLOBAL directive: No"},
-    {0, ID_ADD_DC_SOURCES, "1", "add_dc_sources=yes; +*Add DC sources: Yes; -Add DC sources: No"},
-    {NODE_OPEN_CONFIG_DIALOG, ID_OPEN_CONFIG_DIALOG, "1", "open_config_dialog=yes; +*Open configuration tool: Yes; -Open configuration tool: No"},
-    {0, ID_BACKUP_NETLIST, "1", "create_backup_file=yes; +*Backup netlist: Yes; -Backup netlist: No", ID_BACKUP_EXTENSION, true},
+    {NODE_OPEN_CONFIG_DIALOG, ID_BACKUP_NETLIST, "1", "create_backup_file=yes; +*Backup netlist: Yes; -Backup netlist: No", ID_BACKUP_EXTENSION, true},
     {0, ID_BACKUP_EXTENSION, " sauv\xc3\xa9", "backup_extension=\" sauv\xc3\xa9\"; +*Backup extention: \" sauv\xc3\xa9\"; -Backup extention: \".bak\""},
     {0, ID_BACKUP_NETLIST, "0", "create_backup_file=no; +Backup netlist: No; -*Backup netlist: Yes", ID_BACKUP_EXTENSION, false},
-    {0, ID_SHOW_NETLIST, "1", "show_nsx=yes; +*Show netlist: Yes; -Show netlist: No"},
-    {0, ID_SHOW_PATTERN, "1", "show_pat=yes; +*Show pattern: Yes; -Show pattern: No"},
-    {0, ID_LOAD_CIRCUIT, "0", "show_in_orvik=no; +*Load circuit: No; -Load circuit: Yes"},
     {0, ID_RUN_ORVIK, "0", "run_orvik=no; +*Run ORVIK: No; -Run ORVIK: Yes", ID_LOAD_CIRCUIT, false},
-    {NODE_SPICE_ADD_PREFIX, ID_SPICE_ADD_PREFIX, "1", "add_always_prefix=yes; +*Add prefix: Yes; -Add prefix: No"},
-    {0, ID_SPICE_ADD_UNIT, "1", "add_unit=yes; +*Add units: Yes; -Add units: No"},
-    {0, ID_SPICE_ADD_MOS_FACTOR, "1", "add_mos_multi_prefix=yes; +*Add MOS factors: Yes; -Add MOS factors: No"},
-    {NODE_CONNECTIVITY, ID_VERILOG_CONNECTIVITY, "0", "use_named_port=yes; +*Connectivity: Named port; -Connectivity: Ordered port"},
-    {0, ID_VERILOG_CONNECTIVITY, "1", "use_named_port=no; +Connectivity: Ordered port; -*Connectivity: Named port"},
-    {0, ID_VERILOG_CASE, "0", "case=U; +*Lexical: Upper case; -Lexical: No change case"},
-    {0, ID_VERILOG_CASE, "1", "case=L; +*Lexical: Lower case; -*Lexical: Upper case"},
-    {0, ID_VERILOG_CASE, "2", "case=A; +Lexical: No change case; -*Lexical: Lower case"},
     // Global nets can be supplies only under both names.
-    {0, ID_VERILOG_SUPPLY1, "vdd", "supply1=vdd; +*Supply 1: vdd; -Supply 1: Undefined", ID_VERILOG_GLOBAL_NET, false},
+    {NODE_CONNECTIVITY, ID_VERILOG_SUPPLY1, "vdd", "supply1=vdd; +*Supply 1: vdd; -Supply 1: Undefined", ID_VERILOG_GLOBAL_NET, false},
     {0, ID_VERILOG_SUPPLY0, "gnd", "supply0=gnd; +*Supply 0: gnd; -Supply 0: Undefined", ID_VERILOG_GLOBAL_NET, true},
     {0, ID_VERILOG_GLOBAL_NET, "1", "global_net_as_supply=yes; +*Use global net: Yes; -Use global net: No"},
     {0, ID_VERILOG_SUPPLY0, "", "global_net_as_supply=no; supply0=; +Use global net: No; +Supply 0: Undefined; -*Use global net: Yes; -*Supply 0: gnd", ID_VERILOG_GLOBAL_NET, false},
@@ -69,18 +53,13 @@ const Edit EDITS[] = {
     {NODE_TIMESCALE, ID_TIMESCALE_DEFINE, "1", "use_define_timescale=yes; +*Time scale: Use defined; -Time scale: Use default value", ID_TIMESCALE_UNIT, true},
     {0, ID_TIMESCALE_UNIT, "", "timescale_unit="},
     {0, ID_TIMESCALE_PRECISION, "1ps", "timescale_precision=1ps; +*Precision: 1ps"},
-    {0, ID_TIMESCALE_UNIT, "10 ns", "timescale_unit=10 ns; +*Unit: 10 ns"},
-    {0, ID_TIMESCALE_DEFINE, "0", "use_define_timescale=no; +Time scale: Use default value; -*Time scale: Use defined; -*Unit: 10 ns; -*Precision: 1ps", ID_TIMESCALE_PRECISION, false},
+    {0, ID_TIMESCALE_DEFINE, "0", "use_define_timescale=no; +Time scale: Use default value; -*Time scale: Use defined; -*Precision: 1ps", ID_TIMESCALE_PRECISION, false},
     {0, ID_CAPACITOR_DEFINE, "1", "use_define_capacitor=yes; +*Capacitor: Use defined; -Capacitor: Use default value", ID_CAPACITOR_DELAY, true},
-    {0, ID_CAPACITOR_SCALE, "2", "capacitor_scale=2; +*Scale: 2"},
     {0, ID_CAPACITOR_DELAY, "0.5", "capacitor_delay_coefficient=0.5; +*Delais coefficient: 0.5"},
-    {0, ID_CAPACITOR_DEFINE, "0", "use_define_capacitor=no; +Capacitor: Use default value; -*Capacitor: Use defined; -*Scale: 2; -*Delais coefficient: 0.5", ID_CAPACITOR_SCALE, false},
-    {NODE_NET_TYPE, ID_NET_TYPE, "bit", "[VHDL]; net_type=bit; +*Net type: bit; -Net type: Undefined"},
-    {0, ID_BUS_TYPE, "bit_vector", "bus_type=bit_vector; +*Net bus: bit_vector; -Net bus: Undefined"},
-    {0, ID_ARCHITECTURE_NAME, "RTL", "archi_name=RTL; +*Architecture name: RTL; -Architecture name: Undefined"},
+    {0, ID_CAPACITOR_DEFINE, "0", "use_define_capacitor=no; +Capacitor: Use default value; -*Capacitor: Use defined; -*Delais coefficient: 0.5", ID_CAPACITOR_SCALE, false},
+    // An emptied name names nothing.
+    {NODE_NET_TYPE, ID_ARCHITECTURE_NAME, "RTL", "[VHDL]; archi_name=RTL; +*Architecture name: RTL; -Architecture name: Undefined"},
     {0, ID_ARCHITECTURE_NAME, "", "archi_name=; +Architecture name: Undefined; -*Architecture name: RTL"},
-    {0, ID_CONFIGURATION_PREFIX, "cfg_", "config_prefix=cfg_; +*Configuration Prefix Name: cfg_; -Configuration Prefix Name: Undefined"},
-    {0, ID_ACTIVE_LIBRARY, "Generic", "use_lib_section=Generic; +*Active Library: Generic; -Active Library: Undefined"},
 };
 // clang-format on
 
@@ -97,29 +76,65 @@ void Scramble(wxWindow* control)
 
 } // namespace
 
-// Each control writes its own key and rewrites only its own nodes, without showing the page
-// again (which would take the focus); shown again, the page shows what was edited, whatever its
-// controls held, and changes nothing, `saved` included.
-TEST_F(FrameTest, EachEditWritesItsKeyAndItsNodesAndReadsBack)
+// Every option's control, on the page of its node, writes its own key and nothing else, shows
+// the value in its node's label, bold once it is not a new record's, keeps the focus (the page is
+// not shown again) and its tooltip; shown again, the page shows what was edited whatever the
+// control held, and changes nothing, `saved` included.
+TEST_F(FrameTest, EveryOptionControlWritesItsKeyAndItsNodeAndReadsBack)
+{
+    ConfigRecord start; // every control enabled, every node there
+    start.create_backup_file = start.use_define_timescale = start.use_define_capacitor = true;
+    start.supply1 = "vdd", start.supply0 = "gnd";
+    start.timescale_unit = start.timescale_precision = "1";
+    start.capacitor_scale = start.capacitor_delay_coefficient = "1";
+    for (const OptionRow& row : OptionRows())
+        for (const OptionControl& option : row.controls)
+        {
+            if (!row.node)
+                continue;
+            SCOPED_TRACE(option.text);
+            Rec() = start;
+            m_frame->BuildOptionTree();
+            Show(row.node);
+            wxWindow* control = m_frame->FindWindow(option.id);
+            ASSERT_TRUE(control && control->IsShownOnScreen()) << "not on the page of its node";
+            EXPECT_EQ(control->GetToolTipText(), option.tip ? wxGetTranslation(option.tip) : "");
+            control->SetFocus();
+            const std::string before = Shown(option.id);
+            auto* radio = dynamic_cast<wxRadioBox*>(control);
+            const std::string value =
+                dynamic_cast<wxCheckBox*>(control) ? (before == "1" ? "0" : "1")
+                : radio ? std::to_string((std::stoi(before) + 1) % radio->GetCount())
+                        : before + "x";
+            const std::string changes = "; " + Changes([&] { Use(option.id, value); }) + ";";
+            const std::string line = KeyOf(option.field) + ("=" + *FieldText(Rec(), option.field));
+            EXPECT_NE(changes.find("; " + line + ";"), std::string::npos) << changes;
+            EXPECT_EQ(std::count(changes.begin(), changes.end(), '='), 1) << changes;
+            EXPECT_NE(changes.find("; unsaved;"), std::string::npos);
+            const wxTreeItemId node = Node(row.node);
+            EXPECT_EQ(m_frame->Tree()->GetItemText(node), row.Label(Rec()));
+            EXPECT_EQ(m_frame->Tree()->IsBold(node), !row.HoldsDefaults(Rec()));
+            EXPECT_EQ(wxWindow::FindFocus(), control);
+            Scramble(control);
+            Rec().saved = true;
+            EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }), "");
+            EXPECT_EQ(Shown(option.id), value);
+        }
+}
+
+// What an edit changes beyond its own option: other nodes, and controls it enables or disables.
+TEST_F(FrameTest, EditsChangeTheOptionsAndControlsTiedToThem)
 {
     for (const Edit& edit : EDITS)
     {
         SCOPED_TRACE(edit.changes);
         if (edit.node)
             Show(edit.node);
-        wxWindow* control = m_frame->FindWindow(edit.id);
-        ASSERT_TRUE(control && control->IsShownOnScreen()) << "not on the page of its node";
-        control->SetFocus();
         Rec().saved = true;
         EXPECT_EQ(Changes([&] { Use(edit.id, edit.value); }),
                   edit.changes + std::string("; unsaved"));
-        EXPECT_EQ(wxWindow::FindFocus(), control);
         EXPECT_TRUE(!edit.dependent ||
                     m_frame->FindWindow(edit.dependent)->IsEnabled() == edit.enabled);
-        Scramble(control);
-        Rec().saved = true;
-        EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }), "");
-        EXPECT_EQ(Shown(edit.id), edit.value);
     }
 }
 
