@@ -16,7 +16,7 @@ void ConfigFrame::OnTreeSelChanged(wxTreeEvent& event)
         return;
     const OptionItemData* data = NodeData(Tree(), node);
     ShowPage(data ? data->page : nullptr, data ? data->pageId : PAGE_ID_NONE);
-    ShowOptionHelp(wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : 0);
+    ShowOptionHelp();
 }
 
 void ConfigFrame::ShowPage(wxWindow* page, int pageId)

@@ -76,7 +76,8 @@ void Scramble(wxWindow* control)
 
 } // namespace
 
-// Every option's control, on the page of its node, writes its own key and nothing else, shows
+// Every option's control, on the page of its node, and the help line tells what it does. It
+// writes its own key and nothing else, shows
 // the value in its node's label, bold once it is not a new record's, keeps the focus (the page is
 // not shown again) and its tooltip; shown again, the page shows what was edited whatever the
 // control held, and changes nothing, `saved` included.
@@ -87,6 +88,13 @@ TEST_F(FrameTest, EveryOptionControlWritesItsKeyAndItsNodeAndReadsBack)
     start.supply1 = "vdd", start.supply0 = "gnd";
     start.timescale_unit = start.timescale_precision = "1";
     start.capacitor_scale = start.capacitor_delay_coefficient = "1";
+    // The help line tells of the node selected, then of the control with the focus.
+    const auto help = [&]
+    {
+        wxString text = m_frame->FindWindow(ID_HELP_LINE)->GetLabel();
+        text.Replace("\n", " ");
+        return text;
+    };
     for (const OptionRow& row : OptionRows())
         for (const OptionControl& option : row.controls)
         {
@@ -96,10 +104,13 @@ TEST_F(FrameTest, EveryOptionControlWritesItsKeyAndItsNodeAndReadsBack)
             Rec() = start;
             m_frame->BuildOptionTree();
             Show(row.node);
+            EXPECT_EQ(help(), row.Help());
             wxWindow* control = m_frame->FindWindow(option.id);
             ASSERT_TRUE(control && control->IsShownOnScreen()) << "not on the page of its node";
             EXPECT_EQ(control->GetToolTipText(), option.tip ? wxGetTranslation(option.tip) : "");
-            control->SetFocus();
+            Focus(m_frame->Tree());
+            Focus(control);
+            EXPECT_EQ(help(), row.Help());
             const std::string before = Shown(option.id);
             auto* radio = dynamic_cast<wxRadioBox*>(control);
             const std::string value =
@@ -120,6 +131,9 @@ TEST_F(FrameTest, EveryOptionControlWritesItsKeyAndItsNodeAndReadsBack)
             EXPECT_EQ(Changes([&] { m_frame->RefreshCurrentPage(); }), "");
             EXPECT_EQ(Shown(option.id), value);
         }
+    Show(NODE_ADD_GLOBAL);
+    Focus(m_frame->FindWindow(ID_REMOVE_LIBRARY_PATH));
+    EXPECT_EQ(help(), OptionRowOfNode(NODE_LIBRARIES)->Help());
 }
 
 // What an edit changes beyond its own option: other nodes, and controls it enables or disables.
