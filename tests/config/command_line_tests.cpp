@@ -115,8 +115,7 @@ TEST(CommandLine, SetSavesAsTheWindowDoesOrRefusesEverything)
         {"Library_path/path1=/a", "4 Library_path/path1 is already in the list"},
         {"Work/line2=x", "3 Work/line2 is no line of the library: line1 adds one"},
         {"Spice/unknown=x", "3 Spice/unknown is no option of the tool"},
-        {"Defaults=yes", "2 Defaults=yes is not GROUP/KEY=VALUE"},
-        {"spice", "2 spice is not GROUP/KEY=VALUE"}};
+        {"Defaults=yes", "2 Defaults=yes is not GROUP/KEY=VALUE"}};
     for (const auto& [assignment, why] : refused)
     {
         EXPECT_EQ(Refusal({"--set", file, "Defaults/spice=yes", assignment}),

@@ -50,45 +50,35 @@ TEST_F(LayoutTest, FirstStartShowsEveryOptionLabelWholeAndKeepsThePagesWidth)
     }
 }
 
-struct GeometryCase
-{
-    const char* name;
-    wxRect left; // as the last run left the window
-    bool fits;   // on the screen
-};
-
-class LayoutGeometry : public LayoutTest, public testing::WithParamInterface<GeometryCase>
-{
-};
-
-TEST_P(LayoutGeometry, ComesBackOnTheScreenAndNeverInTheEditedFile)
+// A window that fits comes back where it was left; one larger than the screen comes back on it.
+TEST_F(LayoutTest, ComesBackOnTheScreenAndNeverInTheEditedFile)
 {
     const ScratchFolder dir;
     const std::string edited = dir / "edited.ini";
-    Reopen();
-    m_frame->SetSize(GetParam().left);
-    Splitter()->SetSashPosition(700, true);
-    m_frame->Config().file_path = edited;
-    ASSERT_TRUE(m_frame->SaveConfig());
-    const std::string saved = ReadFile(edited);
-    Reopen();
-    const wxRect area = wxDisplay(0u).GetClientArea();
-    EXPECT_TRUE(area.Contains(m_frame->GetRect())) << m_frame->GetRect().width;
-    EXPECT_TRUE(!GetParam().fits || m_frame->GetRect() == GetParam().left) << m_frame->GetRect().x;
-    EXPECT_EQ(Splitter()->GetSashPosition(), 700);
-    EXPECT_EQ(ReadFile(edited), saved);
-    EXPECT_FALSE(
-        ReadFile(std::string(getenv("XDG_CONFIG_HOME")) + "/zidovade-config/layout.ini").empty());
-    // A remembered window builds its pages when they are first shown.
-    Show(NODE_BACKUP_EXTENSION);
-    EXPECT_EQ(Shown(ID_BACKUP_EXTENSION), "~.bak");
+    for (const auto& [left, fits] : {std::pair{wxRect(100, 80, 1100, 700), true},
+                                     std::pair{wxRect(-4000, -3000, 9000, 7000), false}})
+    {
+        SCOPED_TRACE(left.x);
+        Reopen();
+        m_frame->SetSize(left);
+        Splitter()->SetSashPosition(700, true);
+        m_frame->Config().file_path = edited;
+        ASSERT_TRUE(m_frame->SaveConfig());
+        const std::string saved = ReadFile(edited);
+        Reopen();
+        EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(m_frame->GetRect()))
+            << m_frame->GetRect().width;
+        EXPECT_TRUE(!fits || m_frame->GetRect() == left) << m_frame->GetRect().x;
+        EXPECT_EQ(Splitter()->GetSashPosition(), 700);
+        EXPECT_EQ(ReadFile(edited), saved);
+        EXPECT_FALSE(
+            ReadFile(std::string(getenv("XDG_CONFIG_HOME")) + "/zidovade-config/layout.ini")
+                .empty());
+        // A remembered window builds its pages when they are first shown.
+        Show(NODE_BACKUP_EXTENSION);
+        EXPECT_EQ(Shown(ID_BACKUP_EXTENSION), "~.bak");
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Left, LayoutGeometry,
-    testing::Values(GeometryCase{"moved_and_resized", {100, 80, 1100, 700}, true},
-                    GeometryCase{"larger_than_the_screen", {-4000, -3000, 9000, 7000}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // The tests' log fails a test on any message the user would have seen.
 TEST_F(LayoutTest, DamagedFileIsTakenForNoneWithoutAMessage)
