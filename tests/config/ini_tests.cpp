@@ -13,7 +13,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <functional>
-#include <random>
 #include <regex>
 
 namespace
@@ -169,30 +168,18 @@ TEST(IniFormat, GroupsButTheReservedOnesInAnyCaseAreLibrariesWithTheirKeysInNumb
 
 // The tool reads files itself, for speed; the INI class, which writes them and which the netlister
 // shares, must read each the same way, in the program's locale and in one that lowers more
-// letters.
+// letters. These are the files that once differed; the fuzz target tries every other.
 TEST(IniFormat, HostileFilesReadAsTheIniClassReadsThemNeverCrashAndReadBackAsWritten)
 {
     // clang-format off
-    std::vector<std::string> files = {"", std::string(1, '\0'), "[", "]", "=", "[]\n=\n==x\n",
+    const std::vector<std::string> files = {"", std::string(1, '\0'), "[", "]", "=", "[]\n=\n==x\n",
         "[a/b]\nq=2\n[a]\nx=1\n[a/b]\nr=3\n", "[a/../Defaults]\nspice=yes\n[Defaults]\nflat=yes\n",
         "[..]\nline0=x\n[.]\n[/]\n[//]\n", "[Defaults\nspice=yes\n", "\xFF\xFE\x01", "\xFE\xFF",
         "[W]\n!line0=a\nline0=b\n!!x=c\n!x=d\n", "[\xC9t\xE9]\nline0=a\n[\xE9T\xC9]\nLINE0=b\n",
         "[w\\]x]\n a\\ \\=b = \"\\ q\\\"\"r\" \n\tk\t=\t v\\z\\n\\\n[x] ;c\n k = \"\n",
         "[Library_path]\npath0=" + std::string(2'000'000, 'x') + "\n",
         "[" + std::string(100'000, 'L') + "]\nline0=y\n"};
-    // The pieces INI syntax is made of, in any order; then plain random bytes.
-    const std::string pieces[] = {"[", "]", "/", "=", "..", "\n", "\r", "\\", "\"", ";", "#", "$",
-        "a", "B", " ", "\t", "\xC9", "\xE9", {"\0", 1}, "\xEF\xBB\xBF", "Defaults", "Library_path",
-        "line0", "path1"};
     // clang-format on
-    std::mt19937 random(4711);
-    for (int i = 0; i < 3200; ++i)
-    {
-        std::string file;
-        for (int n = random() % (i < 3000 ? 60 : 400); n > 0; --n)
-            file += i < 3000 ? pieces[random() % std::size(pieces)] : std::string{char(random())};
-        files.push_back(file);
-    }
     const std::string programLocale = setlocale(LC_CTYPE, nullptr);
     for (const char* locale : {programLocale.c_str(), "C.UTF-8"})
     {

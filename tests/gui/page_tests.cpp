@@ -37,7 +37,6 @@ struct Edit
 const Edit EDITS[] = {
     // The language boxes refill the children of the node of their page.
     {NODE_LANGUAGE_SPICE, ID_ALLOW_VHDL, "1", "vhdl=yes; +*Netlist type; +VHDL; -Netlist type"},
-    {0, ID_ALLOW_VERILOG, "1", "verilog=yes; +Verilog"},
     {0, ID_ALLOW_SPICE, "0", "spice=no; -Spice"},
     {NODE_OPEN_CONFIG_DIALOG, ID_BACKUP_NETLIST, "1", "create_backup_file=yes; +*Backup netlist: Yes; -Backup netlist: No", ID_BACKUP_EXTENSION, true},
     {0, ID_BACKUP_EXTENSION, " sauv\xc3\xa9", "backup_extension=\" sauv\xc3\xa9\"; +*Backup extention: \" sauv\xc3\xa9\"; -Backup extention: \".bak\""},
