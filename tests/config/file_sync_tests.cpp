@@ -96,12 +96,15 @@ INSTANTIATE_TEST_SUITE_P(Table, MergeOnSave, testing::ValuesIn(MERGES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Setters started together each read, change and write the file: none may lose another's change,
-// a setter killed while it holds the lock holds up no other, and no file is left behind.
+// a save waits for the writer that holds the lock, one killed while it holds it holds up no other,
+// and no file is left behind.
 TEST(MergeOnSave, ConcurrentSettersLoseNoUpdate)
 {
     const ScratchFolder dir;
     const std::string file = dir / "c.ini";
-    WriteFile(file, "[Verilog]\nsupply1=vdd\nsupply0=gnd\n"); // global nets may be supplies
+    const std::string start =
+        "[Verilog]\nsupply1=vdd\nsupply0=gnd\n"; // global nets may be supplies
+    WriteFile(file, start);
     std::vector<std::string> names;
     for (const OptionKey& key : OptionKeys())
         if (names.size() < 20 && Value("", std::string(key.group) + "/" + key.key) == "no" &&
@@ -109,15 +112,27 @@ TEST(MergeOnSave, ConcurrentSettersLoseNoUpdate)
             names.push_back(std::string(key.group) + "/" + key.key);
     ASSERT_EQ(names.size(), 20u);
 
+    // The holder writes only once the save has had time to read, had it not waited.
     const pid_t holder = fork();
     if (holder == 0)
     {
         FolderLock lock(wxString::FromUTF8(file));
         lock.Lock();
-        pause();
+        usleep(200'000);
+        WriteFile(file, start + "use_named_port=no\n");
+        raise(SIGKILL);
     }
     usleep(100'000);
-    kill(holder, SIGKILL);
+    FileSnapshot loaded{true, file, start, {}};
+    ReadIniBytes(start, loaded.record);
+    ConfigRecord mine = loaded.record;
+    mine.flat = true;
+    EXPECT_TRUE(SaveConfigFile(wxString::FromUTF8(file), mine, loaded, nullptr).written);
+    EXPECT_EQ(Value(ReadFile(file), "Verilog/use_named_port") +
+                  Value(ReadFile(file), "Defaults/flat"),
+              "noyes");
+    waitpid(holder, nullptr, 0);
+
     std::vector<pid_t> setters;
     for (const std::string& name : names)
         if (const pid_t pid = fork(); pid == 0)
@@ -133,7 +148,6 @@ TEST(MergeOnSave, ConcurrentSettersLoseNoUpdate)
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    waitpid(holder, nullptr, 0);
     for (const std::string& name : names)
         EXPECT_EQ(Value(ReadFile(file), name), "yes") << name;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);

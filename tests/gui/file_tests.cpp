@@ -3,7 +3,6 @@
 #include "tests/gui/gui_test.h"
 
 #include "app/config_tool.h"
-#include "config/command_line.h"
 #include "config/ini_file.h"
 #include "tests/ini_class.h"
 #include "tests/test_files.h"
@@ -21,9 +20,6 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -364,22 +360,6 @@ TEST_F(FileTest, TwoWindowsOnOneFileKeepEachOthersChanges)
     Run(ID_TOOL_SAVE, {"merge:no"});
     EXPECT_EQ(Rec().case_, 'A');
 
-    // A save racing a setter of another process: whichever goes first, both changes stay.
-    Rec().add_unit = true, Rec().saved = false;
-    const pid_t setter = fork();
-    if (setter == 0)
-    {
-        std::ostringstream out, err;
-        _exit(RunCommand({"--set", m_dir / "first.ini", "Spice/add_mos_multi_prefix=yes"}, out, err)
-                  .value_or(3));
-    }
-    EXPECT_TRUE(m_frame->SaveConfig());
-    int status = -1;
-    waitpid(setter, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const auto raced = IniClass(ReadFile(m_dir / "first.ini"));
-    EXPECT_EQ(raced->Read("/Spice/add_unit", "-") + raced->Read("/Spice/add_mos_multi_prefix", "-"),
-              "yesyes");
     other->Destroy();
 }
 
