@@ -3,6 +3,7 @@
 #include "config/config_record.h"
 #include "config/ini_document.h"
 #include "config/ini_file.h"
+#include "config/ini_text.h"
 #include "config/text_conv.h"
 #include "tests/ini_class.h"
 
@@ -17,8 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -49,6 +52,51 @@ class AbortingLog : public wxLog
         abort();
     }
 };
+
+// One entry of a view; a name with a '/' is a path to the class, so its value is not shown.
+std::string ViewLine(const std::string& name, const std::string& value)
+{
+    return name + "=" + (name.find('/') != std::string::npos ? "(path)" : value) + "\n";
+}
+
+// Every top group with the entries it holds itself, in the class's order: "[group]" then
+// "name=value" lines, values unexpanded.
+std::string ClassView(const std::string& text)
+{
+    const auto ini = IniClass(text);
+    ini->SetExpandEnvVars(false);
+    std::vector<wxString> groups;
+    wxString name;
+    long cookie = 0;
+    for (bool more = ini->GetFirstGroup(name, cookie); more; more = ini->GetNextGroup(name, cookie))
+        groups.push_back(name);
+    std::string view;
+    for (const wxString& group : groups)
+    {
+        ini->SetPath("/" + group);
+        view += "[" + IniToBytes(group) + "]\n";
+        for (bool more = ini->GetFirstEntry(name, cookie); more;
+             more = ini->GetNextEntry(name, cookie))
+            view += ViewLine(IniToBytes(name), IniToBytes(ini->Read(name)));
+    }
+    return view;
+}
+
+std::string TextView(const std::string& text)
+{
+    const IniText ini(text);
+    std::string view;
+    for (const IniGroup& group : ini.Groups())
+    {
+        view += "[" + group.Name() + "]\n";
+        std::multimap<std::string, const IniEntry*> sorted;
+        for (const IniEntry& entry : group.Entries())
+            sorted.emplace(ini.Fold().Key(entry.name), &entry);
+        for (const auto& [key, entry] : sorted)
+            view += ViewLine(std::string(entry->name), std::string(entry->value));
+    }
+    return view;
+}
 
 // The INI class expands environment variables in every value it reads, so a text with either
 // may read back changed.

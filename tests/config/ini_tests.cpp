@@ -1,19 +1,16 @@
 #include "config/config_record.h"
 #include "config/ini_document.h"
 #include "config/ini_file.h"
-#include "config/text_conv.h"
+#include "config/named_options.h"
 #include "tests/config/library_print.h"
-#include "tests/ini_class.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/confbase.h>
+#include <wx/string.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdlib>
 #include <functional>
-#include <regex>
 
 namespace
 {
@@ -55,54 +52,41 @@ const std::string RELEASE_LINE = std::string("release=") + RELEASE + "\n";
 
 } // namespace
 
-// Writing back hides a key bound to another field, so every field is checked on its own. Texts
-// differ from each other and from their missing values, code letters from fallbacks and defaults.
-// A flag is unlike its default, so that its own field shows a key that reads elsewhere; the few
-// that cannot be (never read, read apart, or kept at their default) differ from every neighbour.
-// Read again from a file that lacks them, the same fields then show every key's missing value.
-TEST(IniFormat, EveryKeyReadsIntoItsOwnFieldIsWrittenBackAsReadAndTakesItsMissingValue)
+// Each option alone given a value unlike the one it has when its key is missing, in Latin-1 or
+// UTF-8 for a text: written under its key, it reads back into its own field and no other; the
+// tool's own flag is never read. All of them together read back too; read over that record, a file
+// that lacks the keys gives every field its missing value again.
+TEST(IniFormat, EveryOptionIsWrittenUnderItsKeyAndReadsBackIntoItsOwnFieldAlone)
 {
-    const std::string file =
-        "[Library_path]\npath0=/opt/b\npath1=/opt/a\n[Defaults]\n" + RELEASE_LINE +
-        "spice=yes\nverilog=no\nvhdl=yes\ndefault_orviktype=V\nflat=yes\nflat_busses=yes\n"
-        "open_config_dialog=yes\nbackup_extension=.old\nshow_in_orvik=yes\ncreate_backup_file=no\n"
-        "add_global=yes\nadd_dc_sources=yes\ngenerate=no\nshow_nsx=yes\nshow_pat=yes\n"
-        "run_orvik=no\n[Spice]\nadd_unit=yes\nadd_mos_multi_prefix=yes\nadd_always_prefix=yes\n"
-        "use_spice_primitive=yes\n[Verilog]\nuse_named_port=yes\ncase=L\nglobal_net_as_supply=yes\n"
-        "supply1=vdd\nsupply0=gnd\nuse_define_timescale=yes\ntimescale_unit=10ns\n"
-        "timescale_precision=10ps\nuse_define_capacitor=yes\ncapacitor_scale=1e-15\n"
-        "capacitor_delay_coefficient=0.5\n[VHDL]\nnet_type=std_ulogic\nbus_type=std_ulogic_vector\n"
-        "archi_name=r\xE9v\nconfig_prefix=caf\xC3\xA9_\nuse_lib_section=Work\n[Work]\n"
-        "line0=LIBRARY work;\nline1=USE work.all;\n";
-    R r = Read(file);
-    std::string fields = std::string{r.default_orviktype, r.case_, '|'} + r.backup_extension + "|";
-    for (std::optional<std::string> R::*text :
-         {&R::supply1, &R::supply0, &R::timescale_unit, &R::timescale_precision,
-          &R::capacitor_scale, &R::capacitor_delay_coefficient, &R::net_type, &R::bus_type,
-          &R::archi_name, &R::config_prefix, &R::use_lib_section})
-        fields += (r.*text).value_or("(absent)") + "|";
-    // clang-format off
-    for (bool R::*flag : {&R::spice, &R::verilog, &R::vhdl, &R::flat, &R::flat_busses, // file order
-         &R::open_config_dialog, &R::load_circuit, &R::create_backup_file, &R::add_global,
-         &R::add_dc_sources, &R::generate, &R::show_nsx, &R::show_pat, &R::run_orvik, &R::add_unit,
-         &R::add_mos_multi_prefix, &R::add_always_prefix, &R::use_spice_primitive,
-         &R::use_named_port, &R::global_net_as_supply, &R::use_define_timescale,
-         &R::use_define_capacitor})
-        fields += r.*flag ? 'y' : 'n';
-    // clang-format on
-    // Latin-1 and UTF-8 bytes alike stay as they were.
-    EXPECT_EQ(fields, "VL|.old|vdd|gnd|10ns|10ps|1e-15|0.5|std_ulogic|std_ulogic_vector|r\xE9v|"
-                      "caf\xC3\xA9_|Work|ynyyyyynyynyynyyyyyyyy");
-    EXPECT_EQ(FormatIni(r), file);
-
-    ReadIniBytes("[Defaults]\ngenerate=yes\n", r); // the tool's own flag is never read
-    // Every flag is missing as "no": only those lines go, a flag written "yes" would stay.
-    EXPECT_EQ(std::regex_replace(FormatIni(r), std::regex("\n\\w+=no(?=\n)"), ""),
-              "[Defaults]\n" + RELEASE_LINE +
-                  "default_orviktype=D\nbackup_extension=.bak\n[Spice]\n[Verilog]\n"
-                  "use_named_port=yes\ncase=U\nsupply1=\nsupply0=\ntimescale_unit=1ns\n"
-                  "timescale_precision=1ps\ncapacitor_scale=\ncapacitor_delay_coefficient=\n"
-                  "[VHDL]\nnet_type=\nbus_type=\narchi_name=\nconfig_prefix=\nuse_lib_section=\n");
+    const R missing = Read("");
+    R all = missing;
+    for (const OptionKey& key : OptionKeys())
+    {
+        SCOPED_TRACE(key.key);
+        R record = missing;
+        const std::string name = std::string(key.group) + "/" + key.key;
+        std::string value = "r\xE9v" + std::string(key.key);
+        if (std::holds_alternative<bool R::*>(key.field))
+            value = *FieldText(record, key.field) == "yes" ? "no" : "yes";
+        else if (const CodeTable* codes = CodesOf(key.field))
+        {
+            const std::string first(1, codes->LetterOf(0)), second(1, codes->LetterOf(1));
+            value = *FieldText(record, key.field) == first ? second : first;
+        }
+        else if (key.key[0] > 'm')
+            value = "caf\xC3\xA9" + std::string(key.key);
+        ASSERT_EQ(SetOption(record, name, value).kind, SetRefusal::None);
+        if (MissingValueOf(key.field))
+            SetOption(all, name, value);
+        const std::string file = FormatIni(record);
+        EXPECT_NE(file.find("[" + std::string(key.group) + "]\n"), std::string::npos);
+        EXPECT_NE(file.find("\n" + std::string(key.key) + "=" + value + "\n"), std::string::npos);
+        EXPECT_EQ(FormatIni(Read(file)), MissingValueOf(key.field) ? file : FormatIni(missing));
+    }
+    R read = Read(FormatIni(all));
+    EXPECT_EQ(FormatIni(read), FormatIni(all)) << "all of them together";
+    ReadIniBytes("", read);
+    EXPECT_EQ(FormatIni(read), FormatIni(missing));
 }
 
 TEST(IniFormat, ValueFormsReadAsTheFormatSays)
@@ -139,11 +123,6 @@ TEST(IniFormat, ValueFormsReadAsTheFormatSays)
     for (const auto& [file, written] : cases)
         EXPECT_NE(FormatIni(Read(file)).find(std::string("\n") + written + "\n"), std::string::npos)
             << testing::PrintToString(file);
-    const wxLogNull quiet; // the class tells of a missing bracket
-    for (const char* value :
-         {"$", "$$x", "${", "$(ZIDOVADE_LIB", "${ZIDOVADE_LIB)", "$(ZIDOVADE_UNSET)",
-          "${ZIDOVADE_YES}}", "\\$ZIDOVADE_LIB\\%\\x\\", "$ZIDOVADE_LIB\xE9", "$\xE9t\xE9_1"})
-        EXPECT_EQ(ExpandEnvVars(value), IniToBytes(wxExpandEnvVars(BytesToIni(value)))) << value;
 }
 
 // Numbered keys come first by number (of any length, without leading zeros), then the other keys
@@ -166,51 +145,6 @@ TEST(IniFormat, GroupsButTheReservedOnesInAnyCaseAreLibrariesWithTheirKeysInNumb
     EXPECT_EQ(Lines(Read(FormatIni(record)).library_definitions), libraries + "Zed:y|");
 }
 
-// The tool reads files itself, for speed; the INI class, which writes them and which the netlister
-// shares, must read each the same way, in the program's locale and in one that lowers more
-// letters. These are the files that once differed; the fuzz target tries every other.
-TEST(IniFormat, HostileFilesReadAsTheIniClassReadsThemNeverCrashAndReadBackAsWritten)
-{
-    // clang-format off
-    const std::vector<std::string> files = {"", std::string(1, '\0'), "[", "]", "=", "[]\n=\n==x\n",
-        "[a/b]\nq=2\n[a]\nx=1\n[a/b]\nr=3\n", "[a/../Defaults]\nspice=yes\n[Defaults]\nflat=yes\n",
-        "[..]\nline0=x\n[.]\n[/]\n[//]\n", "[Defaults\nspice=yes\n", "\xFF\xFE\x01", "\xFE\xFF",
-        "[W]\n!line0=a\nline0=b\n!!x=c\n!x=d\n", "[\xC9t\xE9]\nline0=a\n[\xE9T\xC9]\nLINE0=b\n",
-        "[w\\]x]\n a\\ \\=b = \"\\ q\\\"\"r\" \n\tk\t=\t v\\z\\n\\\n[x] ;c\n k = \"\n",
-        "[Library_path]\npath0=" + std::string(2'000'000, 'x') + "\n",
-        "[" + std::string(100'000, 'L') + "]\nline0=y\n"};
-    // clang-format on
-    const std::string programLocale = setlocale(LC_CTYPE, nullptr);
-    for (const char* locale : {programLocale.c_str(), "C.UTF-8"})
-    {
-        ASSERT_TRUE(setlocale(LC_CTYPE, locale));
-        for (const std::string& file : files)
-        {
-            if (file.find('\0') != std::string::npos)
-                continue; // where the class stops reading
-            ASSERT_EQ(TextView(file), ClassView(file))
-                << locale << ": " << testing::PrintToString(file);
-        }
-    }
-    setlocale(LC_CTYPE, programLocale.c_str());
-    // What the values read as is checked above; here only the record's file must read as itself.
-    for (const std::string& file : files)
-    {
-        R record;
-        if (!ReadIniBytes(file, record).empty())
-            continue; // refused, so nothing was read
-        ASSERT_EQ(FormatIni(Read(FormatIni(record))), FormatIni(record));
-        // Edited in place after a change, the file reads as the record written from scratch.
-        R changed = record;
-        changed.flat = !changed.flat;
-        changed.library_paths.push_back("/new");
-        changed.library_definitions.clear();
-        const std::string edited = WriteInPlace(file, record, changed);
-        ASSERT_EQ(FormatIni(Read(edited)), FormatIni(Read(FormatIni(changed))))
-            << testing::PrintToString(file);
-    }
-}
-
 // Bytes that are no text lose what follows them, so the file is refused, with where; odd text is
 // still read as the format says.
 TEST(IniFormat, BytesThatCannotBeTextAreTold)
@@ -226,6 +160,7 @@ TEST(IniFormat, BytesThatCannotBeTextAreTold)
         {le + std::string("a\0b", 3), "text that is not UTF-16 on line 1"},          // cut short
         {le + std::string("=\0\x3D\xD8\x00\xDE", 6), ""},                            // a whole pair
         {"[Defaults]\n" + std::string(10'000'000, 'x') + "\njunk\n[Unknown]\nr\xE9v=1\n", ""},
+        {"[" + std::string(100'000, 'L') + "]\nline0=y\n", ""},
         // The class would put the keys below into the group before.
         {"[Library_path]\npath0=/a\n[Spice\nadd_unit=yes\n",
          "a group header without its ] on line 3"},
