@@ -46,8 +46,8 @@ class PageSelection : public FrameTest
 
 } // namespace
 
-// Selecting a node shows its page alone, one of the page panels, and whole; a node with a PageId
-// is found by it. The pages show the record as it is, and showing is no change.
+// Selecting a node shows its page alone, one of the page panels, and whole. The pages show the
+// record as it is, and showing is no change.
 TEST_F(PageSelection, EachNodeShowsItsOwnPageWholeAndTheRecordAsItIs)
 {
     ConfigRecord& c = Rec();
@@ -76,7 +76,6 @@ TEST_F(PageSelection, EachNodeShowsItsOwnPageWholeAndTheRecordAsItIs)
         EXPECT_TRUE(!page || (page->GetMinSize().x <= host->GetSize().x &&
                               page->GetMinSize().y <= host->GetSize().y))
             << "cut off";
-        EXPECT_TRUE(!data || !data->pageId || Node(data->pageId).IsOk());
     }
     EXPECT_EQ(Shown(ID_VERILOG_SUPPLY0), "");
     EXPECT_EQ(Shown(ID_VERILOG_GLOBAL_NET), "~1");

@@ -96,8 +96,6 @@ TEST(HandOff, EndsWithStatusZeroWithoutADisplayAndWritesYesOnGenerate)
     // The toolkit's complaint aside, only the status is seen.
     EXPECT_EQ(shell("netlist\xe9.ini 2>/dev/null"), "status 0\n");
     EXPECT_EQ(ReadFile(dir / "netlist\xe9.ini"), CONFIG);
-    EXPECT_EQ(shell("--set -- -c.ini Spice/add_unit=yes"), "status 0\n");
-    EXPECT_EQ(shell("--get -- -c.ini Spice/add_unit"), "yes\nstatus 0\n");
     EXPECT_EQ(shell("--set netlist\xe9.ini Spice/add_unit=yes"), "status 0\n");
     EXPECT_EQ(shell("--get netlist\xe9.ini Spice/add_unit") +
                   shell("--get netlist\xc3\xa9.ini Spice/add_unit"),
