@@ -2,6 +2,8 @@
 
 #include "config/text_conv.h"
 
+#include <wx/settings.h>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -59,9 +61,13 @@ int WidestRow(const wxWindow& window, const LibraryPathList& rows)
 
 PathList::PathList(wxWindow* parent, wxWindowID id, const wxSize& size)
     : wxListCtrl(parent, id, wxDefaultPosition, size,
-                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_NO_HEADER | wxLC_SINGLE_SEL)
+                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_SIMPLE)
 {
     AppendColumn(wxString());
+    // The generic list draws no theme border on GTK. A simple border takes the window's own text
+    // colour, made that of GTK's list frame; the rows are given the list's text colour.
+    wxWindow::SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_3DSHADOW));
+    m_rowAttr.SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
     // The control's own events, made those of a list box: the frame's table routes the rest.
     Bind(wxEVT_LIST_ITEM_SELECTED, &PathList::OnItemSelected, this);
     Bind(wxEVT_SET_FOCUS, &PathList::OnFocus, this);
@@ -126,6 +132,8 @@ wxString PathList::OnGetItemText(long item, long) const
     return size_t(item) < m_rows.size() ? ToWx(m_rows[size_t(item)]) : wxString();
 }
 
+wxItemAttr* PathList::OnGetItemAttr(long) const { return &m_rowAttr; }
+
 void PathList::OnItemSelected(wxListEvent& event)
 {
     if (m_quiet)
@@ -142,6 +150,10 @@ void PathList::OnItemSelected(wxListEvent& event)
 void PathList::OnFocus(wxFocusEvent& event)
 {
     event.Skip();
+    // The focus is in the control's inner window, which tells its parents nothing: the help line
+    // and the page's last focus follow this event.
+    wxChildFocusEvent childFocus(this);
+    GetParent()->HandleWindowEvent(childFocus);
     if (m_rows.empty() || GetSelection() != wxNOT_FOUND)
         return;
     const long current = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);

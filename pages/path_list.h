@@ -30,6 +30,7 @@ class PathList : public wxListCtrl, public wxItemContainerImmutable
 
   private:
     wxString OnGetItemText(long item, long column) const override;
+    wxItemAttr* OnGetItemAttr(long item) const override;
     void OnItemSelected(wxListEvent& event);
     void OnFocus(wxFocusEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -37,6 +38,7 @@ class PathList : public wxListCtrl, public wxItemContainerImmutable
 
     LibraryPathList m_rows;
     std::vector<bool> m_missing;
-    int m_textWidth = 0; // of the widest row
+    int m_textWidth = 0;          // of the widest row
+    mutable wxItemAttr m_rowAttr; // wx asks for it through a const member
     bool m_quiet = false;
 };

@@ -131,7 +131,7 @@ TEST_F(FrameTest, EveryOptionControlWritesItsKeyAndItsNodeAndReadsBack)
             EXPECT_EQ(Shown(option.id), value);
         }
     Show(NODE_ADD_GLOBAL);
-    Focus(m_frame->FindWindow(ID_REMOVE_LIBRARY_PATH));
+    Focus(m_frame->FindWindow(ID_LIBRARY_PATH_LIST));
     EXPECT_EQ(help(), OptionRowOfNode(NODE_LIBRARIES)->Help());
 }
 
