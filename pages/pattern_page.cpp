@@ -97,8 +97,7 @@ wxSizer* ConfigFrame::BuildPatternPage(wxWindow* parent, bool callFit, bool setS
     auto* list = new PathList(parent, ID_LIBRARY_PATH_LIST, wxSize(80, 160));
     list->SetMinSize(wxSize(80, 80));
     libraries->Add(list, 1, wxGROW | wxALL, 5);
-    // Drawn by wx, at a fixed size: a GTK label that changes lays the window out again, and GTK
-    // then measures every row of the list.
+    // Drawn by wx, at a fixed size: a GTK label that changes lays the whole window out again.
     libraries->Add(new wxGenericStaticText(parent, ID_MISSING_PATHS, " ", wxDefaultPosition,
                                            wxDefaultSize, wxST_NO_AUTORESIZE),
                    0, wxGROW | wxLEFT | wxRIGHT, 5);
