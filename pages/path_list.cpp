@@ -77,6 +77,7 @@ PathList::PathList(wxWindow* parent, wxWindowID id, const wxSize& size)
 void PathList::SetRows(const LibraryPathList& rows, std::vector<bool> missing)
 {
     m_quiet = true;
+    // As a list box refilled: no row selected, and none at the cursor that the keys move from.
     const long current = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
     if (current >= 0)
         SetItemState(current, 0, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
