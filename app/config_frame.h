@@ -202,8 +202,6 @@ class ConfigFrame : public wxFrame
     // Alt+Up and Alt+Down in the path list move the selected path; false for any other key.
     bool MovePathByKey(const wxKeyEvent& event);
     void PathListEdited(bool changed);
-    LibraryPathList m_listedPaths;    // what the list box was last filled with
-    std::vector<bool> m_missingPaths; // of each listed path: not on this machine
 
     // Common page (pages/common_page.cpp).
     wxSizer* BuildCommonPage(wxWindow* parent, bool callFit, bool setSizer);

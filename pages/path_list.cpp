@@ -1,168 +1,178 @@
 #include "pages/path_list.h"
 
-#include <wx/listbox.h>
+#include "config/text_conv.h"
 
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
+#include <wx/settings.h>
 
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <vector>
+#include <utility>
 
 namespace
 {
 
-// Rows are read in place as one character a unit.
-static_assert(!wxUSE_UNICODE_UTF8);
+// What wx's own autosize leaves beside the widest text.
+constexpr int TEXT_MARGIN = 10;
 
-// Text widths in Pango units, from the advance of each character and the kerning of each pair
-// as the list's font lays them out: within a pixel of the laid-out text, at a fraction of the
-// cost of a layout per row.
-class AsciiWidths
+bool IsPrintableAscii(const std::string& row)
 {
-  public:
-    explicit AsciiWidths(GtkWidget* widget)
-        : m_layout(gtk_widget_create_pango_layout(widget, nullptr))
-    {
-        m_advance.fill(INT_MIN);
-        for (auto& row : m_kerning)
-            row.fill(INT_MIN);
-    }
-    ~AsciiWidths() { g_object_unref(m_layout); }
-    AsciiWidths(const AsciiWidths&) = delete;
-    AsciiWidths& operator=(const AsciiWidths&) = delete;
-
-    // Of a text of printable ASCII alone, read in place: a copy of each of thousands of rows
-    // would cost more than measuring it.
-    int Of(const wxString& text)
-    {
-        const wxStringCharType* c = text.wx_str();
-        int width = 0;
-        for (size_t i = 0, n = text.length(); i < n; ++i)
-        {
-            width += Advance(char(c[i]));
-            if (i > 0)
-                width += Kerning(char(c[i - 1]), char(c[i]));
-        }
-        return width;
-    }
-
-  private:
-    int Measure(const char* text, int length)
-    {
-        pango_layout_set_text(m_layout, text, length);
-        int width = 0, height = 0;
-        pango_layout_get_size(m_layout, &width, &height);
-        return width;
-    }
-    int Advance(char c)
-    {
-        int& advance = m_advance[c - ' '];
-        if (advance == INT_MIN)
-            advance = Measure(&c, 1);
-        return advance;
-    }
-    int Kerning(char a, char b)
-    {
-        int& kerning = m_kerning[a - ' '][b - ' '];
-        if (kerning == INT_MIN)
-        {
-            const char pair[] = {a, b};
-            kerning = Measure(pair, 2) - Advance(a) - Advance(b);
-        }
-        return kerning;
-    }
-
-    PangoLayout* m_layout;
-    std::array<int, 95> m_advance;
-    std::array<std::array<int, 95>, 95> m_kerning;
-};
-
-bool IsPrintableAscii(const wxString& text)
-{
-    const wxStringCharType* c = text.wx_str();
-    return std::all_of(c, c + text.length(),
-                       [](wxStringCharType ch) { return ch >= ' ' && ch <= '~'; });
+    return std::all_of(row.begin(), row.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
-// The width GTK's grow-only column takes for the rows: the widest cell and the separator.
-// The few widest by the estimate are laid out for real, which settles the common case exactly.
-int ColumnWidth(GtkTreeView* view, GtkCellRenderer* cell, const wxArrayString& rows)
+// The width of the widest row in the window's font. Laying out each of thousands of rows costs
+// far more than the list's drawing; a row of printable ASCII is estimated from the advances of
+// its characters instead, and the widest by that estimate are laid out for real, which settles
+// the kerning the estimate leaves out.
+int WidestRow(const wxWindow& window, const LibraryPathList& rows)
 {
-    AsciiWidths widths(GTK_WIDGET(view));
+    constexpr int REPEAT = 16; // an advance to a sixteenth of a pixel
+    constexpr size_t LAID_OUT = 16;
+    std::array<int, 95> advance;
+    advance.fill(-1);
     std::vector<std::pair<int, size_t>> estimates;
     estimates.reserve(rows.size());
+    int widest = 0;
     for (size_t i = 0; i < rows.size(); ++i)
-        estimates.emplace_back(widths.Of(rows[i]), i);
-    const size_t laidOut = std::min<size_t>(16, estimates.size());
-    std::partial_sort(estimates.begin(), estimates.begin() + laidOut, estimates.end(),
+    {
+        if (!IsPrintableAscii(rows[i]))
+        {
+            widest = std::max(widest, window.GetTextExtent(ToWx(rows[i])).x);
+            continue;
+        }
+        int width = 0;
+        for (const char c : rows[i])
+        {
+            int& a = advance[size_t(c - ' ')];
+            if (a < 0)
+                a = window.GetTextExtent(wxString(c, REPEAT)).x;
+            width += a;
+        }
+        estimates.emplace_back(width, i);
+    }
+    const size_t laidOut = std::min(LAID_OUT, estimates.size());
+    std::partial_sort(estimates.begin(), estimates.begin() + long(laidOut), estimates.end(),
                       [](const auto& a, const auto& b) { return a.first > b.first; });
-
-    int xpad = 0, ypad = 0, separator = 0;
-    gtk_cell_renderer_get_padding(cell, &xpad, &ypad);
-    gtk_widget_style_get(GTK_WIDGET(view), "horizontal-separator", &separator, nullptr);
-    int widest = laidOut ? PANGO_PIXELS_CEIL(estimates.front().first) + 2 * xpad : 0;
     for (size_t i = 0; i < laidOut; ++i)
-    {
-        g_object_set(cell, "text", rows[estimates[i].second].utf8_str().data(), nullptr);
-        int minimum = 0, natural = 0;
-        gtk_cell_renderer_get_preferred_width(cell, GTK_WIDGET(view), &minimum, &natural);
-        widest = std::max(widest, natural);
-    }
-    return widest + separator;
-}
-
-// Rows of one height and a column of the width GTK would reach; false when a row could be of
-// another height (other scripts, marks, emoji): GTK then measures as it always did.
-bool FixRowSizes(wxListBox* list, const wxArrayString& rows)
-{
-    GtkTreeView* view = list->m_treeview;
-    GtkTreeViewColumn* column = view ? gtk_tree_view_get_column(view, 0) : nullptr;
-    GList* cells = column ? gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column)) : nullptr;
-    GtkCellRenderer* cell = cells ? GTK_CELL_RENDERER(cells->data) : nullptr;
-    g_list_free(cells);
-    if (!cell)
-        return false;
-    if (!std::all_of(rows.begin(), rows.end(), IsPrintableAscii))
-    {
-        gtk_tree_view_set_fixed_height_mode(view, FALSE);
-        gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_GROW_ONLY);
-        return false;
-    }
-    // Grow-only, as GTK's own column: a shorter list keeps the width a longer one had.
-    const int width =
-        std::max(ColumnWidth(view, cell, rows), gtk_tree_view_column_get_width(column));
-    gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
-    gtk_tree_view_column_set_fixed_width(column, width);
-    gtk_tree_view_set_fixed_height_mode(view, TRUE);
-    return true;
+        widest = std::max(widest, window.GetTextExtent(ToWx(rows[estimates[i].second])).x);
+    return widest;
 }
 
 } // namespace
 
-void FillPathList(wxListBox* list, const wxArrayString& rows)
+PathList::PathList(wxWindow* parent, wxWindowID id, const wxSize& size)
+    : wxListCtrl(parent, id, wxDefaultPosition, size,
+                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_SIMPLE)
 {
-    FixRowSizes(list, rows);
-    // Out of its view while it is refilled: the view would otherwise follow each row that goes
-    // and comes, a signal and a resize queued for every one of thousands.
-    GtkTreeView* view = list->m_treeview;
-    GtkTreeModel* model = view ? gtk_tree_view_get_model(view) : nullptr;
-    if (model)
-    {
-        g_object_ref(model);
-        gtk_tree_view_set_model(view, nullptr);
-    }
-    list->Set(rows);
-    if (model)
-    {
-        gtk_tree_view_set_model(view, model);
-        g_object_unref(model);
-    }
+    AppendColumn(wxString());
+    // The generic list draws no theme border on GTK. A simple border takes the window's own text
+    // colour, made that of GTK's list frame; the rows are given the list's text colour.
+    wxWindow::SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_3DSHADOW));
+    m_rowAttr.SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
+    // The control's own events, made those of a list box: the frame's table routes the rest.
+    Bind(wxEVT_LIST_ITEM_SELECTED, &PathList::OnItemSelected, this);
+    Bind(wxEVT_SET_FOCUS, &PathList::OnFocus, this);
+    Bind(wxEVT_SIZE, &PathList::OnSize, this);
 }
 
-#else
+void PathList::SetRows(const LibraryPathList& rows, std::vector<bool> missing)
+{
+    m_quiet = true;
+    // As a list box refilled: no row selected, and none at the cursor that the keys move from.
+    const long current = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    if (current >= 0)
+        SetItemState(current, 0, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
+    SetSelection(wxNOT_FOUND);
+    m_rows = rows;
+    m_missing = std::move(missing);
+    SetItemCount(long(m_rows.size()));
+    m_textWidth = WidestRow(*this, m_rows) + TEXT_MARGIN;
+    FitColumn();
+    Scroll(0, 0);
+    Refresh();
+    m_quiet = false;
+}
 
-void FillPathList(wxListBox* list, const wxArrayString& rows) { list->Set(rows); }
+wxString PathList::GetString(unsigned int n) const
+{
+    return n < m_rows.size() ? ToWx(m_rows[n]) : wxString();
+}
 
-#endif
+void PathList::SetString(unsigned int n, const wxString& text)
+{
+    if (n >= m_rows.size())
+        return;
+    m_rows[n] = FromWx(text);
+    RefreshItem(n);
+}
+
+int PathList::GetSelection() const
+{
+    const long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return row < 0 ? wxNOT_FOUND : int(row);
+}
+
+void PathList::SetSelection(int n)
+{
+    const bool quiet = std::exchange(m_quiet, true);
+    if (n == wxNOT_FOUND)
+    {
+        if (const int row = GetSelection(); row != wxNOT_FOUND)
+            SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    }
+    else if (size_t(n) < m_rows.size())
+    {
+        const long both = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+        SetItemState(n, both, both);
+        EnsureVisible(n);
+    }
+    m_quiet = quiet;
+}
+
+wxString PathList::OnGetItemText(long item, long) const
+{
+    return size_t(item) < m_rows.size() ? ToWx(m_rows[size_t(item)]) : wxString();
+}
+
+wxItemAttr* PathList::OnGetItemAttr(long) const { return &m_rowAttr; }
+
+void PathList::OnItemSelected(wxListEvent& event)
+{
+    if (m_quiet)
+        return;
+    wxCommandEvent selected(wxEVT_LISTBOX, GetId());
+    selected.SetEventObject(this);
+    selected.SetInt(int(event.GetIndex()));
+    selected.SetString(GetString(unsigned(event.GetIndex())));
+    ProcessWindowEvent(selected);
+}
+
+// As GTK's list box: the keyboard focus coming in selects the row at the cursor, the first when
+// there is none.
+void PathList::OnFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    // The focus is in the control's inner window, which tells its parents nothing: the help line
+    // and the page's last focus follow this event.
+    wxChildFocusEvent childFocus(this);
+    GetParent()->HandleWindowEvent(childFocus);
+    if (m_rows.empty() || GetSelection() != wxNOT_FOUND)
+        return;
+    const long current = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    const long both = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+    SetItemState(current < 0 ? 0 : current, both, both);
+}
+
+void PathList::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    FitColumn();
+}
+
+// As wide as the widest row, to scroll sideways to it, and never narrower than the list, whose
+// selected row is marked across its whole width.
+void PathList::FitColumn()
+{
+    const int width = std::max(m_textWidth, GetClientSize().x);
+    if (GetColumnWidth(0) != width)
+        SetColumnWidth(0, width);
+}

@@ -12,7 +12,6 @@
 #include <wx/filedlg.h>
 #include <wx/generic/stattextg.h>
 #include <wx/intl.h>
-#include <wx/listbox.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -95,12 +94,10 @@ wxSizer* ConfigFrame::BuildPatternPage(wxWindow* parent, bool callFit, bool setS
     AddCheckBoxGroup(top, parent, wxTRANSLATE("Pattern Options"));
 
     auto* libraries = AddOptionBox(top, parent, _("Process Libraries Path / File"));
-    auto* list = new wxListBox(parent, ID_LIBRARY_PATH_LIST, wxDefaultPosition, wxSize(80, 160), 0,
-                               nullptr, wxLB_SINGLE | wxLB_NEEDED_SB);
+    auto* list = new PathList(parent, ID_LIBRARY_PATH_LIST, wxSize(80, 160));
     list->SetMinSize(wxSize(80, 80));
     libraries->Add(list, 1, wxGROW | wxALL, 5);
-    // Drawn by wx, at a fixed size: a GTK label that changes lays the window out again, and GTK
-    // then measures every row of the list.
+    // Drawn by wx, at a fixed size: a GTK label that changes lays the whole window out again.
     libraries->Add(new wxGenericStaticText(parent, ID_MISSING_PATHS, " ", wxDefaultPosition,
                                            wxDefaultSize, wxST_NO_AUTORESIZE),
                    0, wxGROW | wxLEFT | wxRIGHT, 5);
@@ -127,28 +124,22 @@ wxSizer* ConfigFrame::BuildPatternPage(wxWindow* parent, bool callFit, bool setS
 
 void ConfigFrame::LoadPatternPage()
 {
-    auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
+    auto* list = FindCtrl<PathList>(ID_LIBRARY_PATH_LIST);
     if (!list)
         return;
     list->UnsetToolTip(); // nothing is selected
     const LibraryPathList& paths = m_config->library_paths;
     // The page is shown again far more often than the paths change: a list that holds them
     // already is left as a refill would leave it, with no row selected and the first at the top.
-    if (paths == m_listedPaths && list->GetCount() == paths.size())
+    if (paths == list->Rows())
     {
         list->SetSelection(wxNOT_FOUND);
-        if (!paths.empty())
-            list->SetFirstItem(0);
+        list->Scroll(0, 0);
         return;
     }
-    wxArrayString rows;
-    rows.reserve(paths.size());
-    for (const std::string& path : paths)
-        rows.push_back(ToWx(path));
-    FillPathList(list, rows);
-    m_missingPaths = MissingPaths(paths);
-    m_listedPaths = paths;
-    const size_t missing = size_t(std::count(m_missingPaths.begin(), m_missingPaths.end(), true));
+    std::vector<bool> missingPaths = MissingPaths(paths);
+    const size_t missing = size_t(std::count(missingPaths.begin(), missingPaths.end(), true));
+    list->SetRows(paths, std::move(missingPaths));
     if (auto* line = FindCtrl<wxGenericStaticText>(ID_MISSING_PATHS))
         line->SetLabel(
             missing ? wxString::Format(wxPLURAL("%zu path does not exist on this machine",
@@ -165,11 +156,10 @@ void ConfigFrame::OnLibraryPathSelected(wxCommandEvent& event)
 {
     SetStatusText(event.GetString(), 0);
     // The status text shows the path alone; the list tells whether it is missing.
-    auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
+    auto* list = FindCtrl<PathList>(ID_LIBRARY_PATH_LIST);
     if (!list)
         return;
-    const size_t row = size_t(list->GetSelection()); // none: past every row
-    if (row < m_missingPaths.size() && m_missingPaths[row])
+    if (list->IsMissing(size_t(list->GetSelection()))) // none: past every row
         list->SetToolTip(
             wxString::Format(_("%s does not exist on this machine"), event.GetString()));
     else
@@ -198,7 +188,7 @@ void ConfigFrame::OnAddLibraryFile(wxCommandEvent&)
 void ConfigFrame::OnRemoveLibraryPath(wxCommandEvent&)
 {
     const size_t before = m_config->library_paths.size();
-    if (auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST))
+    if (auto* list = FindCtrl<PathList>(ID_LIBRARY_PATH_LIST))
     {
         const wxString selected = list->GetStringSelection();
         if (!selected.empty())
@@ -210,7 +200,7 @@ void ConfigFrame::OnRemoveLibraryPath(wxCommandEvent&)
 
 void ConfigFrame::OnMoveLibraryPath(wxCommandEvent& event)
 {
-    auto* list = FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
+    auto* list = FindCtrl<PathList>(ID_LIBRARY_PATH_LIST);
     LibraryPathList& paths = m_config->library_paths;
     const int from = list ? list->GetSelection() : wxNOT_FOUND;
     const int to = from + (event.GetId() == ID_MOVE_PATH_UP ? -1 : 1);

@@ -6,7 +6,7 @@ BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 SANITIZE_BUILD_DIR=${SANITIZE_BUILD_DIR:-$BUILD_DIR-asan}
 FUZZ_BUILD_DIR=${FUZZ_BUILD_DIR:-$BUILD_DIR-fuzz}
 
-BUILD_PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev)
+BUILD_PACKAGES=(g++ cmake make libwxgtk3.2-dev)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool clang-format libx11-dev clang-14 libclang-rt-14-dev)
 # For the package test (package, desktop entry, metainfo, manual page, closing the window), the
 # translation template and the artwork check.

@@ -3,7 +3,6 @@
 #include "config/ini_file.h"
 
 #include <wx/checkbox.h>
-#include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/stopwatch.h>
 #include <wx/textentry.h>
@@ -47,7 +46,7 @@ std::string FrameTest::Shown(int id) const
         value << radio->GetSelection();
     else if (auto* entry = dynamic_cast<wxTextEntry*>(control))
         value = entry->GetValue();
-    else if (auto* list = dynamic_cast<wxListBox*>(control))
+    else if (auto* list = dynamic_cast<wxItemContainerImmutable*>(control))
         value << wxJoin(list->GetStrings(), '|') << " " << list->GetSelection();
     return ((control && control->IsEnabled() ? "" : "~") + value).utf8_string();
 }

@@ -1,6 +1,7 @@
 #include "tests/gui/gui_test.h"
 
 #include "options/option_catalogue.h"
+#include "pages/path_list.h"
 #include "tests/test_files.h"
 #include "tree/option_tree.h"
 
@@ -8,7 +9,6 @@
 #include <wx/combobox.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
-#include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/stopwatch.h>
 #include <wx/textentry.h>
@@ -131,7 +131,7 @@ TEST_F(FrameTest, EveryOptionControlWritesItsKeyAndItsNodeAndReadsBack)
             EXPECT_EQ(Shown(option.id), value);
         }
     Show(NODE_ADD_GLOBAL);
-    Focus(m_frame->FindWindow(ID_REMOVE_LIBRARY_PATH));
+    Focus(m_frame->FindWindow(ID_LIBRARY_PATH_LIST));
     EXPECT_EQ(help(), OptionRowOfNode(NODE_LIBRARIES)->Help());
 }
 
@@ -188,7 +188,7 @@ TEST_F(FrameTest, LibraryPathsMoveAndAreMarkedWhenMissingAddedOnceAndRemovedFirs
     Rec().library_paths = {here, a, b};
     m_frame->BuildOptionTree();
     Show(NODE_LIBRARIES);
-    auto* list = m_frame->FindCtrl<wxListBox>(ID_LIBRARY_PATH_LIST);
+    auto* list = m_frame->FindCtrl<PathList>(ID_LIBRARY_PATH_LIST);
     wxWindow* missingLine = m_frame->FindWindow(ID_MISSING_PATHS);
     EXPECT_EQ(missingLine->GetLabel(), "2 paths do not exist on this machine");
     const auto tip = [&](const char* row)
