@@ -4,6 +4,8 @@
 #include "options/ids.h"
 #include "resources/images.h"
 
+#include <wx/cmdproc.h>
+
 #include <algorithm>
 
 #include <wx/font.h>
@@ -84,6 +86,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID id, const wxString& title,
             NewPane(host, pageId);
 
     m_config = std::make_unique<ConfigRecord>();
+    RestartHistory();
     BuildOptionTree();
 
     m_pageSizer = new wxFlexGridSizer(8, 0, 0);

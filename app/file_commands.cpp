@@ -56,6 +56,7 @@ bool ConfigFrame::LoadConfig(const wxString& path, const wxString& shownName)
     // The record now holds what the file holds, unless a rule had to correct it.
     m_config->saved = true;
     const wxString corrected = ApplyOptionRules();
+    RestartHistory();
     ResetLibraryEditor();
     RefreshCurrentPage();
     BuildOptionTree();
@@ -116,6 +117,7 @@ bool ConfigFrame::SaveConfig()
         return false;
     }
     m_config->saved = true;
+    m_committed = *m_config; // what another program changed is no step of the user's
     m_changeNoticed.clear();
     if (outcome.merged)
     {
@@ -220,6 +222,7 @@ void ConfigFrame::OnNewConfig(wxCommandEvent&)
     m_config = std::make_unique<ConfigRecord>();
     ApplyOptionRules();
     m_loaded = FileSnapshot();
+    RestartHistory();
     ResetLibraryEditor();
     RefreshCurrentPage();
     BuildOptionTree();

@@ -1,0 +1,120 @@
+#include "gui_test.h"
+
+#include "app/review_dialog.h"
+#include "config/ini_file.h"
+#include "config/option_rules.h"
+#include "options/option_catalogue.h"
+#include "options/record_changes.h"
+
+#include <wx/msgdlg.h>
+
+namespace
+{
+
+// A value other than the record's, of any field type.
+void Change(ConfigRecord& record, RecordField field)
+{
+    std::visit(
+        [&](auto member)
+        {
+            auto& held = record.*member;
+            using Field = std::remove_reference_t<decltype(held)>;
+            if constexpr (std::is_same_v<Field, bool>)
+                held = !held;
+            else if constexpr (std::is_same_v<Field, char>)
+                held = CodesOf(member)->rows[held == CodesOf(member)->rows[0].letter].letter;
+            else if constexpr (std::is_same_v<Field, std::string>)
+                held += "x";
+            else
+                held = held.value_or("") + "x";
+        },
+        field);
+}
+
+std::string Kinds(const std::vector<RecordChange>& changes)
+{
+    std::string kinds;
+    for (const RecordChange& change : changes)
+        kinds += std::to_string(int(change.kind)) + ":" + change.item + " ";
+    return kinds;
+}
+
+// Reverts the first change with a revert until none is left; false when one does not go.
+bool RevertAll(ConfigRecord& record, const ConfigRecord& baseline)
+{
+    for (auto changes = ListChanges(baseline, record); !changes.empty();)
+    {
+        const size_t before = changes.size();
+        if (!RevertChange(record, baseline, changes.front()))
+            return false;
+        changes = ListChanges(baseline, record);
+        if (changes.size() != before - 1)
+            return false;
+    }
+    return SameOptions(baseline, record);
+}
+
+} // namespace
+
+// Each option of the window is one change, named by its node and file key, and goes on revert.
+TEST(ChangeList, EachOptionListedOnceAndReverted)
+{
+    const ConfigRecord baseline;
+    for (const OptionRow& row : OptionRows())
+        for (const OptionControl& control : row.node ? row.controls : std::vector<OptionControl>{})
+        {
+            ConfigRecord record = baseline;
+            Change(record, control.field);
+            const auto changes = ListChanges(baseline, record);
+            ASSERT_EQ(changes.size(), 1u) << KeyOf(control.field);
+            EXPECT_EQ(changes[0].node, row.node) << KeyOf(control.field);
+            EXPECT_EQ(changes[0].place.utf8_string(),
+                      std::string("[") + GroupOf(control.field) + "] " + KeyOf(control.field));
+            EXPECT_NE(changes[0].before, changes[0].now) << KeyOf(control.field);
+            EXPECT_TRUE(RevertAll(record, baseline)) << KeyOf(control.field);
+        }
+}
+
+// Paths added, removed and moved, and libraries added, edited and removed, each listed once.
+TEST(ChangeList, PathsAndLibrariesListedAndReverted)
+{
+    ConfigRecord baseline;
+    baseline.library_paths = {"a", "b", "c", "d"};
+    baseline.library_definitions = {{"edit", "x"}, {"gone", "y"}};
+    baseline.supply0.reset();
+    ConfigRecord record = baseline;
+    record.library_paths = {"d", "a", "c", "e"};
+    record.library_definitions = {{"edit", "z"}, {"new", "w"}};
+    record.supply0 = ""; // no text is no change
+    EXPECT_EQ(Kinds(ListChanges(baseline, record)), "3:b 2:e 4:d 6:edit 7:gone 5:new ");
+    EXPECT_TRUE(RevertAll(record, baseline));
+    EXPECT_EQ(record.library_paths, baseline.library_paths);
+    EXPECT_EQ(record.library_definitions, baseline.library_definitions);
+}
+
+// A rule's correction says why and has no revert.
+TEST(ChangeList, CorrectionHasReasonAndNoRevert)
+{
+    ConfigRecord baseline;
+    baseline.global_net_as_supply = true;
+    baseline.supply1 = "vdd";
+    baseline.supply0 = "gnd";
+    ConfigRecord record = baseline;
+    record.supply0.reset();
+    ApplyRules(record);
+    const auto changes = ListChanges(baseline, record);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].kind, RecordChange::Correction);
+    EXPECT_EQ(changes[0].reason, "Use global net turned off: Supply 0 is empty");
+    EXPECT_FALSE(RevertChange(record, baseline, changes[0]));
+    EXPECT_EQ(changes[1].kind, RecordChange::Option);
+}
+
+// A box ticked and unticked leaves the record saved, so closing asks nothing.
+TEST_F(FrameTest, ChangeUndoneByHandIsSaved)
+{
+    Use(ID_FLATTEN_BUSSES, "1");
+    EXPECT_FALSE(Rec().saved);
+    Use(ID_FLATTEN_BUSSES, "0");
+    EXPECT_TRUE(Rec().saved);
+}
