@@ -8,6 +8,7 @@
 #include "options/record_changes.h"
 
 #include <wx/cmdproc.h>
+#include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
 namespace
@@ -89,6 +90,14 @@ void ConfigFrame::RestartHistory()
     m_history->ClearCommands();
     m_committed = *m_config;
     m_typing = false;
+    ForgetSaveCount();
+}
+
+// What the last save changed is no news once the record changes again.
+void ConfigFrame::ForgetSaveCount()
+{
+    if (wxStatusBar* bar = GetStatusBar(); bar && !bar->GetStatusText(1).empty())
+        SetStatusText(wxString(), 1);
 }
 
 void ConfigFrame::NoteEdits()
@@ -96,6 +105,7 @@ void ConfigFrame::NoteEdits()
     RecordDelta delta = DeltaOf(m_committed, *m_config);
     if (!delta.empty())
     {
+        ForgetSaveCount();
         ApplyDelta(m_committed, delta, true);
         auto* last = dynamic_cast<RecordStep*>(m_history->GetCurrentCommand());
         const RecordField* text = OnlyText(delta);
@@ -108,8 +118,9 @@ void ConfigFrame::NoteEdits()
             m_history->Submit(new RecordStep(*this, std::move(delta)));
         m_typing = text != nullptr;
     }
-    if (!m_config->saved)
-        m_config->saved = SameOptions(m_loaded.record, *m_config);
+    // The edit cleared `saved` itself; what holds the baseline's options again is saved.
+    if (!m_config->saved && SameOptions(m_loaded.record, *m_config))
+        m_config->saved = true;
 }
 
 void ConfigFrame::TakeStep(const RecordDelta& delta, bool forward)

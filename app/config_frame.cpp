@@ -70,7 +70,10 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     Create(parent, id, title, pos, size, style);
     CreateCommandBar();
 
-    CreateStatusBar(1, wxSTB_DEFAULT_STYLE, 0);
+    // The second field tells what the last save changed, beside the outcomes in the first.
+    CreateStatusBar(2, wxSTB_DEFAULT_STYLE, 0);
+    const int widths[] = {-3, -1};
+    SetStatusWidths(2, widths);
     SetStatusText(wxString::Format(_("ORVIK netlist configuration tool %s - Welcome!"), RELEASE));
 
     auto* mainPanel = NewPane(this);

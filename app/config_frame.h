@@ -150,6 +150,7 @@ class ConfigFrame : public wxFrame
     // Change history (app/change_history.cpp). Opening, creating or reading a file again starts it
     // anew.
     void RestartHistory();
+    void ForgetSaveCount();
     void ShowChanged(const RecordDelta& delta);
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);

@@ -6,7 +6,10 @@
 #include "options/option_catalogue.h"
 #include "options/record_changes.h"
 
+#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
+#include <wx/toolbar.h>
+#include <wx/treectrl.h>
 
 namespace
 {
@@ -117,4 +120,71 @@ TEST_F(FrameTest, ChangeUndoneByHandIsSaved)
     EXPECT_FALSE(Rec().saved);
     Use(ID_FLATTEN_BUSSES, "0");
     EXPECT_TRUE(Rec().saved);
+}
+
+namespace
+{
+
+void Command(ConfigFrame* frame, wxEventType type, int id)
+{
+    wxCommandEvent event(type, id);
+    frame->ProcessWindowEvent(event);
+}
+
+// Reverts the first row, then closes: the list loses that row.
+struct RevertFirst : wxExpectModalBase<ReviewDialog, RevertFirst>
+{
+    int OnInvoked(ReviewDialog* dialog) const override
+    {
+        auto* list = dynamic_cast<wxListView*>(dialog->FindWindow(ID_CHANGE_LIST));
+        const int rows = list->GetItemCount();
+        wxCommandEvent press(wxEVT_BUTTON, ID_REVERT_CHANGE);
+        dialog->FindWindow(ID_REVERT_CHANGE)->HandleWindowEvent(press);
+        EXPECT_EQ(list->GetItemCount(), rows - 1);
+        return wxID_CLOSE;
+    }
+};
+
+// The question's extended message: the changes, ten at most, then how many more.
+struct Question : wxExpectModalBase<wxMessageDialog, Question>
+{
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        const wxString lines = dialog->GetExtendedMessage();
+        EXPECT_EQ(lines.Freq('\n'), 10) << lines.utf8_string();
+        EXPECT_TRUE(lines.EndsWith("\nand 2 more")) << lines.utf8_string();
+        EXPECT_TRUE(lines.StartsWith("Netlist type: SPICE: Yes -> No\n")) << lines.utf8_string();
+        return wxID_CANCEL;
+    }
+};
+
+} // namespace
+
+// Review changes follows the four file tools; with nothing changed it says so, and its Revert
+// puts the record, and the tree, back.
+TEST_F(FrameTest, ReviewRevertsOneChange)
+{
+    EXPECT_EQ(m_frame->GetToolBar()->GetToolPos(ID_TOOL_REVIEW), 4);
+    Command(m_frame, wxEVT_TOOL, ID_TOOL_REVIEW);
+    EXPECT_EQ(StatusText(), "Nothing changed since the file was read");
+    Use(ID_FLATTEN_BUSSES, "1");
+    Use(ID_ADD_GLOBAL, "1");
+    wxTEST_DIALOG(Command(m_frame, wxEVT_TOOL, ID_TOOL_REVIEW), RevertFirst());
+    EXPECT_FALSE(Rec().flat_busses);
+    EXPECT_TRUE(Rec().add_global);
+    EXPECT_EQ(m_frame->Tree()->GetItemText(Node(NODE_FLATTEN_BUSSES)), "Flatten busses: No");
+    EXPECT_FALSE(Rec().saved);
+}
+
+TEST_F(FrameTest, CloseQuestionListsChanges)
+{
+    int changed = 0;
+    for (const OptionRow& row : OptionRows())
+        for (const OptionControl& control : row.controls)
+            if (changed < 12 && std::holds_alternative<bool ConfigRecord::*>(control.field))
+                Change(Rec(), control.field), ++changed;
+    Rec().saved = false;
+    m_frame->NoteEdits();
+    wxTEST_DIALOG(m_frame->Close(), Question());
+    EXPECT_TRUE(m_frame->IsShown());
 }
