@@ -188,3 +188,52 @@ TEST_F(FrameTest, CloseQuestionListsChanges)
     wxTEST_DIALOG(m_frame->Close(), Question());
     EXPECT_TRUE(m_frame->IsShown());
 }
+
+// Undo and redo over mixed steps put the record back exactly, keystrokes in one text being one
+// step; undone to the baseline it is saved, and New starts the history anew.
+TEST_F(FrameTest, UndoAndRedoRestoreEachStep)
+{
+    std::vector<std::string> files = {FormatIni(Rec())};
+    const auto step = [&](const std::function<void()>& edit)
+    {
+        edit();
+        files.push_back(FormatIni(Rec()));
+    };
+    const auto direct = [&](const std::function<void()>& edit)
+    {
+        edit();
+        Rec().saved = false;
+        m_frame->NoteEdits();
+    };
+    step([&] { Use(ID_BACKUP_NETLIST, "1"); }); // the extension is typed only then
+    step([&] { Use(ID_BACKUP_EXTENSION, "a"), Use(ID_BACKUP_EXTENSION, "ab"); });
+    step([&] { Use(ID_VERILOG_CASE, "1"); });
+    step([&] { direct([&] { Rec().library_paths = {"/a", "/b"}; }); });
+    step([&] { direct([&] { Rec().AddLibraryLine("lib", "use x;"); }); });
+    step([&] { Use(ID_BACKUP_EXTENSION, "abc"); });
+    for (size_t i = files.size() - 1; i-- > 0;)
+    {
+        Command(m_frame, wxEVT_MENU, ID_UNDO);
+        EXPECT_EQ(FormatIni(Rec()), files[i]) << "undo to " << i;
+    }
+    EXPECT_TRUE(Rec().saved);
+    EXPECT_EQ(m_frame->Tree()->GetSelection(), Node(NODE_BACKUP_NETLIST));
+    for (size_t i = 1; i < files.size(); ++i)
+    {
+        Command(m_frame, wxEVT_MENU, ID_REDO);
+        EXPECT_EQ(FormatIni(Rec()), files[i]) << "redo to " << i;
+    }
+    EXPECT_FALSE(Rec().saved);
+    EXPECT_EQ(m_frame->Tree()->GetItemText(Node(NODE_BACKUP_EXTENSION)),
+              "Backup extention: \"abc\"");
+    // The keys are the program's also in a text field, which has no undo of its own.
+    Focus(m_frame->FindWindow(ID_BACKUP_EXTENSION));
+    Press('Z', wxMOD_CONTROL);
+    EXPECT_EQ(FormatIni(Rec()), files[files.size() - 2]);
+    Press('Z', wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_EQ(FormatIni(Rec()), files.back());
+    wxTEST_DIALOG(Command(m_frame, wxEVT_TOOL, ID_TOOL_NEW),
+                  wxExpectModal<wxMessageDialog>(wxID_NO));
+    Command(m_frame, wxEVT_MENU, ID_UNDO);
+    EXPECT_EQ(StatusText(), "Nothing to undo");
+}
