@@ -117,6 +117,7 @@ void ConfigFrame::NoteEdits()
         else
             m_history->Submit(new RecordStep(*this, std::move(delta)));
         m_typing = text != nullptr;
+        FilterAfterEdit();
     }
     // The edit cleared `saved` itself; what holds the baseline's options again is saved.
     if (!m_config->saved && SameOptions(m_loaded.record, *m_config))
@@ -130,6 +131,7 @@ void ConfigFrame::TakeStep(const RecordDelta& delta, bool forward)
     m_typing = false;
     m_config->saved = SameOptions(m_loaded.record, *m_config);
     ShowChanged(delta);
+    FilterAfterEdit();
     SelectChanged(NodeOfDelta(delta), true);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include <wx/checkbox.h>
 #include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -176,11 +177,13 @@ wxSizer* ConfigFrame::BuildMainPanel(wxWindow* parent, bool callFit, bool setSiz
 
 wxSizer* ConfigFrame::BuildTreePane(wxWindow* parent, bool callFit, bool setSizer)
 {
-    auto* top = new wxFlexGridSizer(2, 0, 0);
+    auto* top = new wxFlexGridSizer(1, 0, 0);
     top->AddGrowableCol(0);
-    top->AddGrowableRow(0);
+    top->AddGrowableRow(1);
     auto* tree = new wxTreeCtrl(parent, ID_OPTION_TREE, wxDefaultPosition, wxSize(200, -1),
                                 wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxNO_BORDER);
+    // Made after the tree: Tab goes from the tree to it, and from the page back to the tree.
+    top->Add(new wxCheckBox(parent, ID_CHANGED_ONLY, _("Changed only")), 0, wxALL, 3);
     top->Add(tree, 0, wxGROW, 5);
     return InstallPageSizer(parent, top, callFit, setSizer);
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -159,6 +160,14 @@ class ConfigFrame : public wxFrame
     ConfigRecord m_committed; // the record as the last step left it
     bool m_typing = false;    // the last step was keystrokes in one text, still going on
     int m_eventDepth = 0;
+
+    // "Changed only" (tree/changed_filter.cpp).
+    std::set<int> ChangedNodes() const;
+    void PruneUnchanged();
+    void FilterAfterEdit();
+    void OnChangedOnly(wxCommandEvent& event);
+    std::set<int> m_shownChanges; // the changed nodes the filtered tree shows
+    bool m_changedOnly = false;   // kept: every edit asks, and finding the box walks the windows
 
     // Option tree (tree/option_tree.cpp).
     void AppendBranch(wxTreeCtrl* tree, const wxTreeItemId& parent, int pageId);

@@ -8,6 +8,7 @@
 
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
+#include <wx/textdlg.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 
@@ -236,4 +237,30 @@ TEST_F(FrameTest, UndoAndRedoRestoreEachStep)
                   wxExpectModal<wxMessageDialog>(wxID_NO));
     Command(m_frame, wxEVT_MENU, ID_UNDO);
     EXPECT_EQ(StatusText(), "Nothing to undo");
+}
+
+// "Changed only" keeps the changed options' nodes and their parents, follows the edits, and Find
+// looks only there.
+TEST_F(FrameTest, ChangedOnlyShowsChangedNodes)
+{
+    Use(ID_FLATTEN_BUSSES, "1");
+    Use(ID_CHANGED_ONLY, "1");
+    EXPECT_EQ(Children(NODE_NETLIST), "Flatten busses: Yes");
+    EXPECT_FALSE(Node(NODE_COMMON).IsOk());
+    Use(ID_SHOW_NETLIST, "1");
+    EXPECT_EQ(Children(NODE_COMMON), "Show netlist: Yes");
+    Use(ID_FLATTEN_BUSSES, "0");
+    EXPECT_FALSE(Node(NODE_NETLIST).IsOk());
+    struct Find : wxExpectModalBase<wxTextEntryDialog, Find>
+    {
+        int OnInvoked(wxTextEntryDialog* dialog) const override
+        {
+            dialog->SetValue("Run ORVIK");
+            return wxID_OK;
+        }
+    };
+    wxTEST_DIALOG(Command(m_frame, wxEVT_MENU, ID_FIND_OPTION), Find());
+    EXPECT_EQ(StatusText(), "\"Run ORVIK\" not found");
+    Use(ID_CHANGED_ONLY, "0");
+    EXPECT_TRUE(Node(NODE_RUN_ORVIK).IsOk());
 }
