@@ -77,9 +77,14 @@ bool ConfigFrame::ProcessEvent(wxEvent& event)
     const bool handled = wxFrame::ProcessEvent(event);
     --m_eventDepth;
     // Every edit is a command or a key reaching the frame's table: noted once it has run.
-    if (m_eventDepth == 0 && m_config && !IsBeingDeleted() &&
-        (event.IsCommandEvent() || event.GetEventType() == wxEVT_CHAR_HOOK))
-        NoteEdits();
+    // Only the path list's and the library editor's controls (and keys, which move paths) change
+    // the lists.
+    const bool key = event.GetEventType() == wxEVT_CHAR_HOOK;
+    if (m_eventDepth == 0 && m_config && !IsBeingDeleted() && (event.IsCommandEvent() || key))
+    {
+        const OptionRow* row = OptionRowOfControl(event.GetId());
+        NoteEdits(key || (row && row->file != OptionFile::Keys));
+    }
     return handled;
 }
 
@@ -90,6 +95,7 @@ void ConfigFrame::RestartHistory()
     m_history->ClearCommands();
     m_committed = *m_config;
     m_typing = false;
+    m_listsAsBaseline = SameListsAsBaseline();
     ForgetSaveCount();
 }
 
@@ -100,9 +106,22 @@ void ConfigFrame::ForgetSaveCount()
         SetStatusText(wxString(), 1);
 }
 
-void ConfigFrame::NoteEdits()
+bool ConfigFrame::SameListsAsBaseline() const
 {
-    RecordDelta delta = DeltaOf(m_committed, *m_config);
+    return m_loaded.record.library_paths == m_config->library_paths &&
+           m_loaded.record.library_definitions == m_config->library_definitions;
+}
+
+bool ConfigFrame::SameAsBaseline() const
+{
+    return m_listsAsBaseline && SameOptions(m_loaded.record, *m_config, false);
+}
+
+void ConfigFrame::NoteEdits(bool lists)
+{
+    RecordDelta delta = DeltaOf(m_committed, *m_config, lists);
+    if (delta.pathsAfter || delta.librariesAfter)
+        m_listsAsBaseline = SameListsAsBaseline();
     if (!delta.empty())
     {
         ForgetSaveCount();
@@ -120,7 +139,7 @@ void ConfigFrame::NoteEdits()
         FilterAfterEdit();
     }
     // The edit cleared `saved` itself; what holds the baseline's options again is saved.
-    if (!m_config->saved && SameOptions(m_loaded.record, *m_config))
+    if (!m_config->saved && SameAsBaseline())
         m_config->saved = true;
 }
 
@@ -129,7 +148,9 @@ void ConfigFrame::TakeStep(const RecordDelta& delta, bool forward)
     ApplyDelta(*m_config, delta, forward);
     ApplyDelta(m_committed, delta, forward);
     m_typing = false;
-    m_config->saved = SameOptions(m_loaded.record, *m_config);
+    if (delta.pathsAfter || delta.librariesAfter)
+        m_listsAsBaseline = SameListsAsBaseline();
+    m_config->saved = SameAsBaseline();
     ShowChanged(delta);
     FilterAfterEdit();
     SelectChanged(NodeOfDelta(delta), true);

@@ -99,8 +99,9 @@ class ConfigFrame : public wxFrame
     // rules; after a save, what was written.
     const ConfigRecord& Baseline() const { return m_loaded.record; }
     // Takes what the record's options became since the last step as a step of the history, and
-    // marks the record saved when it holds the baseline's options again.
-    void NoteEdits();
+    // marks the record saved when it holds the baseline's options again. Without `lists` the
+    // paths and libraries are taken as unchanged: comparing them costs more than a keystroke.
+    void NoteEdits(bool lists = true);
     // Undo (forward false) or redo of one step; the tree and the page follow.
     void TakeStep(const RecordDelta& delta, bool forward);
     // Puts one listed change back as the baseline holds it; false when it cannot be.
@@ -151,14 +152,17 @@ class ConfigFrame : public wxFrame
     // Change history (app/change_history.cpp). Opening, creating or reading a file again starts it
     // anew.
     void RestartHistory();
+    bool SameListsAsBaseline() const;
+    bool SameAsBaseline() const;
     void ForgetSaveCount();
     void ShowChanged(const RecordDelta& delta);
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
     void OnReviewChanges(wxCommandEvent& event);
     std::unique_ptr<wxCommandProcessor> m_history;
-    ConfigRecord m_committed; // the record as the last step left it
-    bool m_typing = false;    // the last step was keystrokes in one text, still going on
+    ConfigRecord m_committed;      // the record as the last step left it
+    bool m_typing = false;         // the last step was keystrokes in one text, still going on
+    bool m_listsAsBaseline = true; // the paths and libraries are the baseline's
     int m_eventDepth = 0;
 
     // "Changed only" (tree/changed_filter.cpp).

@@ -123,6 +123,7 @@ bool ConfigFrame::SaveConfig()
         wxString::Format(wxPLURAL("%zu option changed", "%zu options changed", changed), changed),
         1);
     m_committed = *m_config; // what another program changed is no step of the user's
+    m_listsAsBaseline = true;
     m_changeNoticed.clear();
     if (outcome.merged)
     {

@@ -241,10 +241,10 @@ std::vector<RecordChange> ListChanges(const ConfigRecord& baseline, const Config
     return changes;
 }
 
-bool SameOptions(const ConfigRecord& baseline, const ConfigRecord& record)
+bool SameOptions(const ConfigRecord& baseline, const ConfigRecord& record, bool lists)
 {
-    bool same = baseline.library_paths == record.library_paths &&
-                baseline.library_definitions == record.library_definitions;
+    bool same = !lists || (baseline.library_paths == record.library_paths &&
+                           baseline.library_definitions == record.library_definitions);
     ForEachWindowField([&](const OptionRow&, const OptionControl& control)
                        { same = same && SameValue(baseline, record, control.field); });
     return same;
@@ -311,7 +311,7 @@ wxString ChangeSummary(const std::vector<RecordChange>& changes, size_t shown)
     return text;
 }
 
-RecordDelta DeltaOf(const ConfigRecord& from, const ConfigRecord& to)
+RecordDelta DeltaOf(const ConfigRecord& from, const ConfigRecord& to, bool lists)
 {
     RecordDelta delta;
     ForEachWindowField(
@@ -325,6 +325,8 @@ RecordDelta DeltaOf(const ConfigRecord& from, const ConfigRecord& to)
                 },
                 control.field);
         });
+    if (!lists)
+        return delta;
     if (from.library_paths != to.library_paths)
     {
         delta.pathsBefore = from.library_paths;

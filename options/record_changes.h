@@ -34,8 +34,9 @@ struct RecordChange
 // The changes from `baseline` to `record`, in the tree's order. A text that says nothing equals
 // an absent one, as the window shows both alike. Only options of the window count.
 std::vector<RecordChange> ListChanges(const ConfigRecord& baseline, const ConfigRecord& record);
-// Whether ListChanges would find nothing, without building its texts.
-bool SameOptions(const ConfigRecord& baseline, const ConfigRecord& record);
+// Whether ListChanges would find nothing, without building its texts; the lists of paths and
+// libraries left out unless `lists`.
+bool SameOptions(const ConfigRecord& baseline, const ConfigRecord& record, bool lists = true);
 // Puts the one change back as the baseline holds it; false for a change that has no revert.
 bool RevertChange(ConfigRecord& record, const ConfigRecord& baseline, const RecordChange& change);
 // "Flatten busses: No -> Yes", one line of a list of changes.
@@ -58,8 +59,9 @@ struct RecordDelta
 
     bool empty() const { return fields.empty() && !pathsAfter && !librariesAfter; }
 };
-// What differs, exactly, between two records in the options of the window.
-RecordDelta DeltaOf(const ConfigRecord& from, const ConfigRecord& to);
+// What differs, exactly, between two records in the options of the window; the lists of paths and
+// libraries left out unless `lists`.
+RecordDelta DeltaOf(const ConfigRecord& from, const ConfigRecord& to, bool lists = true);
 // Puts the delta's after (forward) or before values into the record.
 void ApplyDelta(ConfigRecord& record, const RecordDelta& delta, bool forward);
 // The tree node of the first part the delta changed; 0 for an empty delta.
