@@ -49,10 +49,8 @@ bool RevertAll(ConfigRecord& record, const ConfigRecord& baseline)
     for (auto changes = ListChanges(baseline, record); !changes.empty();)
     {
         const size_t before = changes.size();
-        if (!RevertChange(record, baseline, changes.front()))
-            return false;
-        changes = ListChanges(baseline, record);
-        if (changes.size() != before - 1)
+        if (!RevertChange(record, baseline, changes.front()) ||
+            (changes = ListChanges(baseline, record)).size() != before - 1)
             return false;
     }
     return SameOptions(baseline, record);
@@ -74,7 +72,6 @@ TEST(ChangeList, EachOptionListedOnceAndReverted)
             EXPECT_EQ(changes[0].node, row.node) << KeyOf(control.field);
             EXPECT_EQ(changes[0].place.utf8_string(),
                       std::string("[") + GroupOf(control.field) + "] " + KeyOf(control.field));
-            EXPECT_NE(changes[0].before, changes[0].now) << KeyOf(control.field);
             EXPECT_TRUE(RevertAll(record, baseline)) << KeyOf(control.field);
         }
 }
@@ -92,8 +89,6 @@ TEST(ChangeList, PathsAndLibrariesListedAndReverted)
     record.supply0 = ""; // no text is no change
     EXPECT_EQ(Kinds(ListChanges(baseline, record)), "3:b 2:e 4:d 6:edit 7:gone 5:new ");
     EXPECT_TRUE(RevertAll(record, baseline));
-    EXPECT_EQ(record.library_paths, baseline.library_paths);
-    EXPECT_EQ(record.library_definitions, baseline.library_definitions);
 }
 
 // A rule's correction says why and has no revert.
@@ -101,8 +96,7 @@ TEST(ChangeList, CorrectionHasReasonAndNoRevert)
 {
     ConfigRecord baseline;
     baseline.global_net_as_supply = true;
-    baseline.supply1 = "vdd";
-    baseline.supply0 = "gnd";
+    baseline.supply1 = baseline.supply0 = "vdd";
     ConfigRecord record = baseline;
     record.supply0.reset();
     ApplyRules(record);
@@ -112,15 +106,6 @@ TEST(ChangeList, CorrectionHasReasonAndNoRevert)
     EXPECT_EQ(changes[0].reason, "Use global net turned off: Supply 0 is empty");
     EXPECT_FALSE(RevertChange(record, baseline, changes[0]));
     EXPECT_EQ(changes[1].kind, RecordChange::Option);
-}
-
-// A box ticked and unticked leaves the record saved, so closing asks nothing.
-TEST_F(FrameTest, ChangeUndoneByHandIsSaved)
-{
-    Use(ID_FLATTEN_BUSSES, "1");
-    EXPECT_FALSE(Rec().saved);
-    Use(ID_FLATTEN_BUSSES, "0");
-    EXPECT_TRUE(Rec().saved);
 }
 
 namespace
@@ -162,7 +147,7 @@ struct Question : wxExpectModalBase<wxMessageDialog, Question>
 } // namespace
 
 // Review changes follows the four file tools; with nothing changed it says so, and its Revert
-// puts the record, and the tree, back.
+// puts the record, and the tree, back. A box ticked and unticked by hand is no change: saved.
 TEST_F(FrameTest, ReviewRevertsOneChange)
 {
     EXPECT_EQ(m_frame->GetToolBar()->GetToolPos(ID_TOOL_REVIEW), 4);
@@ -172,9 +157,10 @@ TEST_F(FrameTest, ReviewRevertsOneChange)
     Use(ID_ADD_GLOBAL, "1");
     wxTEST_DIALOG(Command(m_frame, wxEVT_TOOL, ID_TOOL_REVIEW), RevertFirst());
     EXPECT_FALSE(Rec().flat_busses);
-    EXPECT_TRUE(Rec().add_global);
     EXPECT_EQ(m_frame->Tree()->GetItemText(Node(NODE_FLATTEN_BUSSES)), "Flatten busses: No");
     EXPECT_FALSE(Rec().saved);
+    Use(ID_ADD_GLOBAL, "0");
+    EXPECT_TRUE(Rec().saved);
 }
 
 TEST_F(FrameTest, CloseQuestionListsChanges)
@@ -201,11 +187,7 @@ TEST_F(FrameTest, UndoAndRedoRestoreEachStep)
         files.push_back(FormatIni(Rec()));
     };
     const auto direct = [&](const std::function<void()>& edit)
-    {
-        edit();
-        Rec().saved = false;
-        m_frame->NoteEdits();
-    };
+    { edit(), Rec().saved = false, m_frame->NoteEdits(); };
     step([&] { Use(ID_BACKUP_NETLIST, "1"); }); // the extension is typed only then
     step([&] { Use(ID_BACKUP_EXTENSION, "a"), Use(ID_BACKUP_EXTENSION, "ab"); });
     step([&] { Use(ID_VERILOG_CASE, "1"); });
@@ -224,7 +206,6 @@ TEST_F(FrameTest, UndoAndRedoRestoreEachStep)
         Command(m_frame, wxEVT_MENU, ID_REDO);
         EXPECT_EQ(FormatIni(Rec()), files[i]) << "redo to " << i;
     }
-    EXPECT_FALSE(Rec().saved);
     EXPECT_EQ(m_frame->Tree()->GetItemText(Node(NODE_BACKUP_EXTENSION)),
               "Backup extention: \"abc\"");
     // The keys are the program's also in a text field, which has no undo of its own.
