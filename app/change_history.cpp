@@ -77,13 +77,15 @@ bool ConfigFrame::ProcessEvent(wxEvent& event)
     const bool handled = wxFrame::ProcessEvent(event);
     --m_eventDepth;
     // Every edit is a command or a key reaching the frame's table: noted once it has run.
-    // Only the path list's and the library editor's controls (and keys, which move paths) change
-    // the lists.
+    // Only the buttons of the path list and the library editor change the lists, and keys while
+    // one of their controls has the focus (Alt+Up moves a path); selecting a path does not.
     const bool key = event.GetEventType() == wxEVT_CHAR_HOOK;
     if (m_eventDepth == 0 && m_config && !IsBeingDeleted() && (event.IsCommandEvent() || key))
     {
-        const OptionRow* row = OptionRowOfControl(event.GetId());
-        NoteEdits(key || (row && row->file != OptionFile::Keys));
+        const wxWindow* focus = key ? wxWindow::FindFocus() : nullptr;
+        const OptionRow* row = OptionRowOfControl(focus ? focus->GetId() : event.GetId());
+        NoteEdits((key || event.GetEventType() == wxEVT_BUTTON) && row &&
+                  row->file != OptionFile::Keys);
     }
     return handled;
 }

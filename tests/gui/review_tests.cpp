@@ -192,6 +192,8 @@ TEST_F(FrameTest, UndoAndRedoRestoreEachStep)
     step([&] { Use(ID_BACKUP_EXTENSION, "a"), Use(ID_BACKUP_EXTENSION, "ab"); });
     step([&] { Use(ID_VERILOG_CASE, "1"); });
     step([&] { direct([&] { Rec().library_paths = {"/a", "/b"}; }); });
+    step([&]
+         { Show(NODE_LIBRARIES), Use(ID_LIBRARY_PATH_LIST, "0"), Use(ID_REMOVE_LIBRARY_PATH); });
     step([&] { direct([&] { Rec().AddLibraryLine("lib", "use x;"); }); });
     step([&] { Use(ID_BACKUP_EXTENSION, "abc"); });
     for (size_t i = files.size() - 1; i-- > 0;)
