@@ -1,4 +1,4 @@
-// The command bar: the only source of the seven commands, there is no menu; the file tools and
+// The command bar: the only source of the eight commands, there is no menu; the file tools and
 // find have their keys, beside the pane key.
 #include "app/config_frame.h"
 
@@ -23,6 +23,10 @@ void ConfigFrame::CreateCommandBar()
         {wxACCEL_CTRL, 'O', ID_TOOL_OPEN},
         {wxACCEL_CTRL, 'S', ID_TOOL_SAVE},
         {wxACCEL_CTRL | wxACCEL_SHIFT, 'S', ID_TOOL_SAVE_AS},
+        {wxACCEL_CTRL, 'D', ID_TOOL_REVIEW},
+        {wxACCEL_CTRL, 'Z', ID_UNDO},
+        {wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', ID_REDO},
+        {wxACCEL_CTRL, 'Y', ID_REDO},
         {wxACCEL_CTRL, 'F', ID_FIND_OPTION},
         {wxACCEL_NORMAL, WXK_F3, ID_FIND_NEXT},
         {wxACCEL_NORMAL, WXK_F6, ID_SWITCH_PANE},
@@ -45,6 +49,7 @@ void ConfigFrame::BuildCommandBar(wxToolBar* toolBar)
     addTool(ID_TOOL_OPEN, 1, _("Open a configuration file"));
     addTool(ID_TOOL_SAVE, 2, _("Save the configuration file"));
     addTool(ID_TOOL_SAVE_AS, 3, _("Save the options in a new configuration file"));
+    addTool(ID_TOOL_REVIEW, 7, _("Review the changes since the file was read"));
     toolBar->AddSeparator();
     addTool(ID_TOOL_EXPAND, 4, _("Expand a selected node"));
     addTool(ID_TOOL_COLLAPSE, 5, _("Collapse a selected node"));

@@ -4,8 +4,11 @@
 #include "options/ids.h"
 #include "resources/images.h"
 
+#include <wx/cmdproc.h>
+
 #include <algorithm>
 
+#include <wx/checkbox.h>
 #include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -68,7 +71,10 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     Create(parent, id, title, pos, size, style);
     CreateCommandBar();
 
-    CreateStatusBar(1, wxSTB_DEFAULT_STYLE, 0);
+    // The second field tells what the last save changed, beside the outcomes in the first.
+    CreateStatusBar(2, wxSTB_DEFAULT_STYLE, 0);
+    const int widths[] = {-3, -1};
+    SetStatusWidths(2, widths);
     SetStatusText(wxString::Format(_("ORVIK netlist configuration tool %s - Welcome!"), RELEASE));
 
     auto* mainPanel = NewPane(this);
@@ -84,6 +90,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID id, const wxString& title,
             NewPane(host, pageId);
 
     m_config = std::make_unique<ConfigRecord>();
+    RestartHistory();
     BuildOptionTree();
 
     m_pageSizer = new wxFlexGridSizer(8, 0, 0);
@@ -170,11 +177,13 @@ wxSizer* ConfigFrame::BuildMainPanel(wxWindow* parent, bool callFit, bool setSiz
 
 wxSizer* ConfigFrame::BuildTreePane(wxWindow* parent, bool callFit, bool setSizer)
 {
-    auto* top = new wxFlexGridSizer(2, 0, 0);
+    auto* top = new wxFlexGridSizer(1, 0, 0);
     top->AddGrowableCol(0);
-    top->AddGrowableRow(0);
+    top->AddGrowableRow(1);
     auto* tree = new wxTreeCtrl(parent, ID_OPTION_TREE, wxDefaultPosition, wxSize(200, -1),
                                 wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxNO_BORDER);
+    // Made after the tree: Tab goes from the tree to it, and from the page back to the tree.
+    top->Add(new wxCheckBox(parent, ID_CHANGED_ONLY, _("Changed only")), 0, wxALL, 3);
     top->Add(tree, 0, wxGROW, 5);
     return InstallPageSizer(parent, top, callFit, setSizer);
 }

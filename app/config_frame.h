@@ -10,12 +10,14 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 class wxActivateEvent;
 class wxChildFocusEvent;
+class wxCommandProcessor;
 class wxCloseEvent;
 class wxFlexGridSizer;
 class wxGridEvent;
@@ -24,6 +26,8 @@ class wxSizer;
 class wxToolBar;
 class wxTreeCtrl;
 class wxTreeEvent;
+struct RecordChange;
+struct RecordDelta;
 
 // The main window. Every handler of the program is one of its members; they are defined
 // where their subject lives (app/, tree/, pages/).
@@ -91,6 +95,21 @@ class ConfigFrame : public wxFrame
     // After an edit, the status bar tells what the rules corrected.
     void ApplyRulesAfterEdit();
 
+    // Changes since the file was read (app/change_history.cpp): the record as read, before the
+    // rules; after a save, what was written.
+    const ConfigRecord& Baseline() const { return m_loaded.record; }
+    // Takes what the record's options became since the last step as a step of the history, and
+    // marks the record saved when it holds the baseline's options again. Without `lists` the
+    // paths and libraries are taken as unchanged: comparing them costs more than a keystroke.
+    void NoteEdits(bool lists = true);
+    // Undo (forward false) or redo of one step; the tree and the page follow.
+    void TakeStep(const RecordDelta& delta, bool forward);
+    // Puts one listed change back as the baseline holds it; false when it cannot be.
+    bool RevertListedChange(const RecordChange& change);
+    // Selects the node of an option (its parent when hidden), its control focused if asked.
+    void SelectChanged(int node, bool focus);
+    bool ProcessEvent(wxEvent& event) override;
+
   private:
     // Window tree (app/config_frame.cpp).
     wxSizer* BuildMainPanel(wxWindow* parent, bool callFit, bool setSizer);
@@ -129,6 +148,30 @@ class ConfigFrame : public wxFrame
     void OnActivate(wxActivateEvent& event);
     FileSnapshot m_loaded;       // the file as last read or written
     std::string m_changeNoticed; // the bytes on disk the status bar last told of
+
+    // Change history (app/change_history.cpp). Opening, creating or reading a file again starts it
+    // anew.
+    void RestartHistory();
+    bool SameListsAsBaseline() const;
+    bool SameAsBaseline() const;
+    void ForgetSaveCount();
+    void ShowChanged(const RecordDelta& delta);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnReviewChanges(wxCommandEvent& event);
+    std::unique_ptr<wxCommandProcessor> m_history;
+    ConfigRecord m_committed;      // the record as the last step left it
+    bool m_typing = false;         // the last step was keystrokes in one text, still going on
+    bool m_listsAsBaseline = true; // the paths and libraries are the baseline's
+    int m_eventDepth = 0;
+
+    // "Changed only" (tree/changed_filter.cpp).
+    std::set<int> ChangedNodes() const;
+    void PruneUnchanged();
+    void FilterAfterEdit();
+    void OnChangedOnly(wxCommandEvent& event);
+    std::set<int> m_shownChanges; // the changed nodes the filtered tree shows
+    bool m_changedOnly = false;   // kept: every edit asks, and finding the box walks the windows
 
     // Option tree (tree/option_tree.cpp).
     void AppendBranch(wxTreeCtrl* tree, const wxTreeItemId& parent, int pageId);

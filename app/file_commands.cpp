@@ -7,6 +7,7 @@
 #include "config/option_rules.h"
 #include "config/text_conv.h"
 #include "options/ids.h"
+#include "options/record_changes.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -56,6 +57,7 @@ bool ConfigFrame::LoadConfig(const wxString& path, const wxString& shownName)
     // The record now holds what the file holds, unless a rule had to correct it.
     m_config->saved = true;
     const wxString corrected = ApplyOptionRules();
+    RestartHistory();
     ResetLibraryEditor();
     RefreshCurrentPage();
     BuildOptionTree();
@@ -102,6 +104,7 @@ bool ConfigFrame::SaveConfig()
     }
 
     const wxString path = PathToWx(m_config->file_path);
+    const size_t changed = ListChanges(m_loaded.record, *m_config).size();
     const SaveOutcome outcome = SaveConfigFile(path, *m_config, m_loaded,
                                                [this](const std::vector<OptionConflict>& conflicts)
                                                { return AskAboutConflicts(conflicts); });
@@ -116,6 +119,11 @@ bool ConfigFrame::SaveConfig()
         return false;
     }
     m_config->saved = true;
+    SetStatusText(
+        wxString::Format(wxPLURAL("%zu option changed", "%zu options changed", changed), changed),
+        1);
+    m_committed = *m_config; // what another program changed is no step of the user's
+    m_listsAsBaseline = true;
     m_changeNoticed.clear();
     if (outcome.merged)
     {
@@ -202,6 +210,7 @@ bool ConfigFrame::MaySetConfigAside()
     wxMessageDialog question(
         this, _("Do you want save your configuration before load the new configuration?"),
         _("Save"), wxYES_NO | wxCANCEL);
+    question.SetExtendedMessage(ChangeSummary(ListChanges(m_loaded.record, *m_config)));
     const int answer = question.ShowModal();
     return answer == wxID_NO || (answer == wxID_YES && SaveWithLibraryEdit());
 }
@@ -220,6 +229,7 @@ void ConfigFrame::OnNewConfig(wxCommandEvent&)
     m_config = std::make_unique<ConfigRecord>();
     ApplyOptionRules();
     m_loaded = FileSnapshot();
+    RestartHistory();
     ResetLibraryEditor();
     RefreshCurrentPage();
     BuildOptionTree();

@@ -3,6 +3,7 @@
 #include "app/config_frame.h"
 
 #include "config/text_conv.h"
+#include "options/record_changes.h"
 
 #include <wx/filefn.h>
 #include <wx/intl.h>
@@ -17,6 +18,7 @@ void ConfigFrame::OnCloseWindow(wxCloseEvent&)
     {
         wxMessageDialog question(this, _("Do you want save your configuration before close?"),
                                  _("Save"), wxYES_NO | wxCANCEL);
+        question.SetExtendedMessage(ChangeSummary(ListChanges(Baseline(), *m_config)));
         switch (question.ShowModal())
         {
         case wxID_YES:

@@ -91,6 +91,13 @@ enum : int
     ID_RESET_TO_DEFAULT = 10059,
     ID_SWITCH_PANE = 10060,
     ID_HELP_LINE = 10061,
+    ID_TOOL_REVIEW = 10062,
+    ID_UNDO = 10063, // commands of keys, without a control
+    ID_REDO = 10064,
+    ID_CHANGED_ONLY = 10065,
+    ID_CHANGE_LIST = 10066, // the review dialog's
+    ID_REVERT_CHANGE = 10067,
+    ID_GO_TO_CHANGE = 10068,
 };
 
 // Tree node identifiers: how handlers find the node whose label or children they rewrite.

@@ -223,12 +223,9 @@ bool OptionRow::ShownIn(const ConfigRecord& record) const
     return flag && text && record.**flag && HasText(record.**text);
 }
 
-wxString OptionRow::Label(const ConfigRecord& record) const
+wxString OptionRow::ValueText(const ConfigRecord& record, RecordField field) const
 {
-    const wxString format = wxGetTranslation(label);
-    if (!format.Contains("%s"))
-        return format;
-    const wxString value = std::visit(
+    return std::visit(
         [&](auto member) -> wxString
         {
             const auto& held = record.*member;
@@ -243,9 +240,16 @@ wxString OptionRow::Label(const ConfigRecord& record) const
             else // an empty name names nothing, as an absent one does
                 return HasText(held) ? ToWx(*held) : _("Undefined");
         },
-        controls.front().field);
+        field);
+}
+
+wxString OptionRow::Label(const ConfigRecord& record) const
+{
+    const wxString format = wxGetTranslation(label);
+    if (!format.Contains("%s"))
+        return format;
     // The value cut short first: formatting text of megabytes takes wx seconds.
-    return wxString::Format(format, Shortened(value));
+    return wxString::Format(format, Shortened(ValueText(record, controls.front().field)));
 }
 
 wxString OptionRow::DefaultText() const

@@ -47,6 +47,8 @@ struct OptionRow
     bool HoldsDefaults(const ConfigRecord& record) const;
     // Whether the tree shows its node (see whenSet).
     bool ShownIn(const ConfigRecord& record) const;
+    // A field's value as the label shows it, translated.
+    wxString ValueText(const ConfigRecord& record, RecordField field) const;
     // The label as the tree shows it, translated.
     wxString Label(const ConfigRecord& record) const;
     // What a new record holds, as the file writes it.

@@ -229,6 +229,7 @@ bool ConfigFrame::StoreLibraryEdit()
     RefillNode(&ConfigFrame::FillLibraryDefinitionNodes, NODE_LIBRARY_DEFINITIONS);
     ApplyRulesAfterEdit();
     FillActiveLibraryChoice();
+    NoteEdits(); // also when stored on the way to a save, outside any event
     return true;
 }
 

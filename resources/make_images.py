@@ -336,6 +336,16 @@ def draw_generate():
     return c
 
 
+def draw_review():
+    """A page of lines under a magnifying glass."""
+    c = Canvas(24)
+    page(c, 2, 0, 16, 20, 4, [(4, 5, 10), (7, 5, 13), (10, 5, 13), (13, 5, 9), (16, 5, 11)])
+    c.paint(line(16, 17, 21, 22) | line(17, 17, 22, 22) | line(16, 18, 21, 23), INK)
+    c.paint(ellipse(12, 13, 5, 5), vertical_gradient(WHITE, DISK_LIGHT, 8, 18), BLUE_EDGE)
+    c.paint(ellipse(10.5, 11.5, 1.5, 1.5), WHITE)
+    return c
+
+
 # Logo and icons --------------------------------------------------------------------------
 
 
@@ -370,6 +380,7 @@ TOOLS = [
     ("expand", lambda: draw_tree_arrow(True)),
     ("collapse", lambda: draw_tree_arrow(False)),
     ("generate", draw_generate),
+    ("review", draw_review),
 ]
 
 

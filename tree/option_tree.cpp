@@ -167,6 +167,7 @@ void ConfigFrame::BuildOptionTree()
         AppendBranch(tree, language, branch);
     tree->Expand(language);
     tree->Expand(root);
+    PruneUnchanged();
 }
 
 void ConfigFrame::AppendBranch(wxTreeCtrl* tree, const wxTreeItemId& parent, int pageId)

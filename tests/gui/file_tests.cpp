@@ -50,7 +50,8 @@ struct Dialog : wxModalExpectation
         {
             const wxString text =
                 box->GetCaption() + ": " + box->GetMessage() + box->GetExtendedMessage();
-            EXPECT_TRUE(question ? text == "Save: " + QUESTIONS.at(kind) : text.Contains(reply))
+            EXPECT_TRUE(question ? text.StartsWith("Save: " + QUESTIONS.at(kind))
+                                 : text.Contains(reply))
                 << text;
             return reply == "yes" ? wxID_YES : reply == "no" ? wxID_NO : wxID_CANCEL;
         }

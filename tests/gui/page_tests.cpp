@@ -289,8 +289,10 @@ TEST_F(FrameTest, TabAndF6GoThroughThePageInReadingOrderAndBackToTheTree)
         EXPECT_EQ(Press(WXK_F6, wxMOD_SHIFT), tree);
         // GTK's combo box has a stop of its own on its drop-down button, which wx does not know.
         std::vector<wxWindow*> visited;
+        // The tree's filter box stands between the tree and the page.
         for (wxWindow* at = Press(WXK_TAB); at != tree && visited.size() < 20; at = Press(WXK_TAB))
-            if (at || visited.empty() || !dynamic_cast<wxComboBox*>(visited.back()))
+            if ((at || visited.empty() || !dynamic_cast<wxComboBox*>(visited.back())) &&
+                !(at && at->GetId() == ID_CHANGED_ONLY))
                 visited.push_back(at);
         const bool eachOnce =
             std::is_permutation(visited.begin(), visited.end(), controls.begin(), controls.end());
