@@ -56,6 +56,15 @@ void ReviewDialog::Fill()
                                               : Shortened(change.now) + " (" + change.reason + ")");
         m_list->SetItem(long(i), 3, change.place);
     }
+    // Whole values and keys, never narrower than their headings.
+    for (int column = 0; column < m_list->GetColumnCount(); ++column)
+    {
+        m_list->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+        const int heading = m_list->GetColumnWidth(column);
+        m_list->SetColumnWidth(column, wxLIST_AUTOSIZE);
+        if (m_list->GetColumnWidth(column) < heading)
+            m_list->SetColumnWidth(column, heading);
+    }
     if (!m_changes.empty())
         m_list->Select(0);
     EnableButtons();

@@ -5,6 +5,7 @@
 #include "config/option_rules.h"
 #include "options/option_catalogue.h"
 #include "options/record_changes.h"
+#include "tests/test_files.h"
 
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
@@ -161,6 +162,14 @@ TEST_F(FrameTest, ReviewRevertsOneChange)
     EXPECT_FALSE(Rec().saved);
     Use(ID_ADD_GLOBAL, "0");
     EXPECT_TRUE(Rec().saved);
+    // A save tells how many options it changed, until the next edit.
+    const ScratchFolder dir;
+    Rec().file_path = dir / "c.ini";
+    Use(ID_ADD_GLOBAL, "1"), Use(ID_FLATTEN_BUSSES, "1");
+    ASSERT_TRUE(m_frame->SaveConfig());
+    EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText(1), "2 options changed");
+    Use(ID_ADD_GLOBAL, "0");
+    EXPECT_EQ(m_frame->GetStatusBar()->GetStatusText(1), "");
 }
 
 TEST_F(FrameTest, CloseQuestionListsChanges)
