@@ -4,11 +4,10 @@
 #include "options/ids.h"
 #include "resources/images.h"
 
-#include <wx/cmdproc.h>
-
 #include <algorithm>
 
 #include <wx/checkbox.h>
+#include <wx/cmdproc.h>
 #include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
