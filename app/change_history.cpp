@@ -57,15 +57,6 @@ const RecordField* OnlyText(const RecordDelta& delta)
                : nullptr;
 }
 
-const OptionRow* RowOfField(RecordField field)
-{
-    for (const OptionRow& row : OptionRows())
-        for (const OptionControl& control : row.controls)
-            if (control.field == field)
-                return &row;
-    return nullptr;
-}
-
 } // namespace
 
 bool ConfigFrame::ProcessEvent(wxEvent& event)
@@ -161,7 +152,7 @@ void ConfigFrame::TakeStep(const RecordDelta& delta, bool forward)
 void ConfigFrame::ShowChanged(const RecordDelta& delta)
 {
     for (const FieldEdit& edit : delta.fields)
-        if (const OptionRow* row = RowOfField(edit.field))
+        if (const OptionRow* row = OptionRowOfField(edit.field))
         {
             RefreshNodeLabel(row->node);
             RefillChildren(row->node);

@@ -168,6 +168,7 @@ class ConfigFrame : public wxFrame
     // "Changed only" (tree/changed_filter.cpp).
     std::set<int> ChangedNodes() const;
     void PruneUnchanged();
+    void PruneTo(std::set<int> changed);
     void FilterAfterEdit();
     void OnChangedOnly(wxCommandEvent& event);
     std::set<int> m_shownChanges; // the changed nodes the filtered tree shows

@@ -345,6 +345,15 @@ const OptionControl* OptionControlOf(int control)
     return nullptr;
 }
 
+const OptionRow* OptionRowOfField(RecordField field)
+{
+    for (const OptionRow& row : OptionRows())
+        for (const OptionControl& control : row.controls)
+            if (control.field == field)
+                return &row;
+    return nullptr;
+}
+
 std::vector<const OptionRow*> OptionRowsUnder(int parent)
 {
     std::vector<const OptionRow*> under;

@@ -82,5 +82,6 @@ const std::vector<OptionRow>& OptionRows();
 const OptionRow* OptionRowOfNode(int node);
 const OptionRow* OptionRowOfControl(int control);
 const OptionControl* OptionControlOf(int control);
+const OptionRow* OptionRowOfField(RecordField field);
 // The rows shown under a node, in order.
 std::vector<const OptionRow*> OptionRowsUnder(int parent);

@@ -359,10 +359,8 @@ void ApplyDelta(ConfigRecord& record, const RecordDelta& delta, bool forward)
 int NodeOfDelta(const RecordDelta& delta)
 {
     for (const FieldEdit& edit : delta.fields)
-        for (const OptionRow& row : OptionRows())
-            for (const OptionControl& control : row.controls)
-                if (control.field == edit.field)
-                    return row.node;
+        if (const OptionRow* row = OptionRowOfField(edit.field))
+            return row->node;
     if (delta.pathsAfter)
         return NODE_LIBRARIES;
     return delta.librariesAfter ? NODE_LIBRARY_DEFINITIONS : 0;

@@ -10,6 +10,7 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -57,10 +58,16 @@ std::set<int> ConfigFrame::ChangedNodes() const
 
 void ConfigFrame::PruneUnchanged()
 {
+    if (m_changedOnly)
+        PruneTo(ChangedNodes());
+}
+
+void ConfigFrame::PruneTo(std::set<int> changed)
+{
+    m_shownChanges = std::move(changed);
     wxTreeCtrl* tree = Tree();
-    if (!tree || !m_changedOnly || !tree->GetRootItem().IsOk())
+    if (!tree || !tree->GetRootItem().IsOk())
         return;
-    m_shownChanges = ChangedNodes();
     ForgetNodeIndex();
     Prune(tree, tree->GetRootItem(), m_shownChanges, false);
 }
@@ -70,10 +77,11 @@ void ConfigFrame::FilterAfterEdit()
 {
     if (!m_changedOnly)
         return;
-    if (ChangedNodes() != m_shownChanges)
+    std::set<int> changed = ChangedNodes();
+    if (changed != m_shownChanges)
         BuildOptionTree();
     else
-        PruneUnchanged();
+        PruneTo(std::move(changed));
 }
 
 void ConfigFrame::OnChangedOnly(wxCommandEvent& event)
