@@ -65,7 +65,8 @@ struct Document
             if (line.kind == IniLine::Kind::Header)
             {
                 const std::string path = UnescapeIniName(line.name);
-                const std::string_view top = TopGroupOf(path);
+                std::string made;
+                const std::string_view top = TopGroupOf(path, made);
                 current = top.empty() ? NONE : Open(std::string(top), fold);
                 item.group = current;
             }
@@ -337,5 +338,14 @@ std::string WriteInPlace(std::string_view file, const ConfigRecord& fileRecord,
             for (const std::string_view text : *more)
                 write(text, lineEnd);
     }
+    // A line that comes first now, its group's header gone, must not read as a byte-order mark:
+    // the file would be taken for another encoding. A blank line before it keeps its reading.
+    const std::string_view body = std::string_view(out).substr(prefix.size());
+    for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
+        if (body.substr(0, mark.size()) == mark && text.substr(0, mark.size()) != mark)
+        {
+            out.insert(prefix.size(), lineEnd);
+            break;
+        }
     return out;
 }
