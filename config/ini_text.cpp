@@ -61,10 +61,20 @@ std::string UnescapeIniValue(std::string_view raw)
 namespace
 {
 
-// The parts of a group path, "." and empty parts left out and ".." taking back the part before.
-std::vector<std::string_view> PathParts(std::string_view path)
+// A part of a group path, after a "." part when `dotted`.
+struct PathPart
 {
-    std::vector<std::string_view> parts;
+    std::string_view text;
+    bool dotted;
+};
+
+// The parts of a group path as the INI class splits it: empty parts left out, ".." taking back the
+// part before, and a "." part left out but its dot kept for the part that follows ("./c" is
+// ".c", "./.." is "..").
+std::vector<PathPart> PathParts(std::string_view path)
+{
+    std::vector<PathPart> parts;
+    bool dot = false;
     size_t start = 0;
     while (start <= path.size())
     {
@@ -72,24 +82,39 @@ std::vector<std::string_view> PathParts(std::string_view path)
         if (end == std::string_view::npos)
             end = path.size();
         const std::string_view part = path.substr(start, end - start);
-        if (part == "..")
+        start = end + 1;
+        if (part == (dot ? "" : "."))
+            dot = true;
+        else if (part == (dot ? "." : ".."))
         {
             if (!parts.empty())
                 parts.pop_back();
+            dot = false;
         }
-        else if (!part.empty() && part != ".")
-            parts.push_back(part);
-        start = end + 1;
+        else if (!part.empty() || dot)
+        {
+            parts.push_back({part, dot});
+            dot = false;
+        }
     }
     return parts;
 }
 
+// A part's name: a view of the path, or for a dotted one `made`.
+std::string_view NameOf(const PathPart& part, std::string& made)
+{
+    if (!part.dotted)
+        return part.text;
+    made = "." + std::string(part.text);
+    return made;
+}
+
 } // namespace
 
-std::string_view TopGroupOf(std::string_view path)
+std::string_view TopGroupOf(std::string_view path, std::string& made)
 {
-    const std::vector<std::string_view> parts = PathParts(path);
-    return parts.size() == 1 ? parts[0] : std::string_view();
+    const std::vector<PathPart> parts = PathParts(path);
+    return parts.size() == 1 ? NameOf(parts[0], made) : std::string_view();
 }
 
 IniNameFold::IniNameFold()
@@ -263,14 +288,18 @@ std::string_view IniText::Keep(std::string text) { return m_copies.emplace_back(
 
 size_t IniText::Open(std::string_view path)
 {
-    const std::vector<std::string_view> parts = PathParts(path);
+    const std::vector<PathPart> parts = PathParts(path);
     if (parts.empty())
         return NONE;
-    auto at = m_index.find(parts[0]);
+    std::string made;
+    std::string_view top = NameOf(parts[0], made);
+    auto at = m_index.find(top);
     if (at == m_index.end())
     {
-        m_groups.emplace_back(parts[0], m_fold);
-        at = m_index.emplace(parts[0], m_groups.size() - 1).first; // a view of a kept copy
+        if (!made.empty())
+            top = Keep(std::move(made));
+        m_groups.emplace_back(top, m_fold);
+        at = m_index.emplace(top, m_groups.size() - 1).first; // a view of a kept copy
     }
     return parts.size() == 1 ? at->second : NONE;
 }

@@ -68,8 +68,9 @@ class IniLineReader
 // A name or value as the file writes it, with its escapes undone.
 std::string UnescapeIniName(std::string_view raw);
 std::string UnescapeIniValue(std::string_view raw);
-// The top group a header's path names, "" for a path of subgroups or of none.
-std::string_view TopGroupOf(std::string_view path);
+// The top group a header's path names, "" for a path of subgroups or of none; a view of the path,
+// or of `made` where the class's splitting joins a "." to the part after it.
+std::string_view TopGroupOf(std::string_view path, std::string& made);
 
 // A name and its value as the file gives it, escapes undone; environment variables are not
 // expanded. Both are views of the text or of the reader's own copies.
