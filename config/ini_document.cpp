@@ -338,11 +338,13 @@ std::string WriteInPlace(std::string_view file, const ConfigRecord& fileRecord,
             for (const std::string_view text : *more)
                 write(text, lineEnd);
     }
-    // A line that comes first now, its group's header gone, must not read as a byte-order mark:
-    // the file would be taken for another encoding. A blank line before it keeps its reading.
+    // A line that comes first now (its group's header gone, or a UTF-16 file's text written as
+    // UTF-8) must not read as a byte-order mark: the file would be taken for another encoding. A
+    // blank line before it keeps its reading.
     const std::string_view body = std::string_view(out).substr(prefix.size());
     for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
-        if (body.substr(0, mark.size()) == mark && text.substr(0, mark.size()) != mark)
+        if (body.substr(0, mark.size()) == mark &&
+            (!converted.empty() || text.substr(0, mark.size()) != mark))
         {
             out.insert(prefix.size(), lineEnd);
             break;
